@@ -1,0 +1,19 @@
+#pragma once
+// The ten built-in gases with their Beattie-Bridgeman constants and molar masses.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+inline constexpr std::size_t GasCount = 10;
+
+// Seven parallel columns, indexed by the gas row 0..9; see FillGasModel for the values.
+struct GasTable {
+  std::array<std::string_view, GasCount> name{};
+  std::array<double, GasCount> A0{};  // atm L^2/mol^2
+  std::array<double, GasCount> a{};   // L/mol
+  std::array<double, GasCount> B0{};  // L/mol
+  std::array<double, GasCount> b{};   // L/mol
+  std::array<double, GasCount> c{};   // L K^3/mol
+  std::array<double, GasCount> M{};   // g/mol
+};

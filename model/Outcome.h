@@ -1,0 +1,64 @@
+#pragma once
+// The one way a failure travels through the program: every operation that can fail returns an
+// Outcome, holding either its value or the Fault that stopped it. The window turns a Fault into
+// the message of its status line; nothing below the window knows any wording.
+
+#include <cstdint>
+#include <utility>
+
+enum class Fault : std::uint8_t {
+  // Number texts
+  NotANumber,     // a strict parse met text that is not exactly one number
+  IntegerRange,   // a rounding to a 16- or 32-bit integer left its range
+  // Gas model
+  ZeroMass,       // the mass reads as 0
+  ZeroVolume,     // the volume reads as 0
+  AbsoluteZero,   // the temperature is 0 K
+  ZeroPressure,   // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
+  OutOfRange,     // a step left the double range
+  NoRoot,         // the Newton iteration did not settle within MaxNewtonSteps
+  FlatDerivative, // the Newton iteration met a zero derivative
+  BadGasIndex,    // the gas row lies outside the table
+  // Chart
+  NoStopChosen,      // no stop temperature is picked
+  StartNotANumber,   // the start temperature is not a number
+  NoMassOrVolume,    // mass or volume reads as 0
+  StopNotAboveStart, // the range is empty or falling
+};
+
+template <typename T>
+class [[nodiscard]] Outcome {
+ public:
+  Outcome(T value) : value_(std::move(value)), ok_(true) {}  // NOLINT: implicit on purpose
+  Outcome(Fault fault) : value_(), fault_(fault), ok_(false) {}  // NOLINT
+
+  bool ok() const { return ok_; }
+  explicit operator bool() const { return ok_; }
+  const T& value() const& { return value_; }
+  T&& value() && { return std::move(value_); }
+  const T& operator*() const& { return value_; }
+  const T* operator->() const { return &value_; }
+  Fault fault() const { return fault_; }
+
+ private:
+  T value_;
+  Fault fault_ = Fault::OutOfRange;
+  bool ok_;
+};
+
+template <>
+class [[nodiscard]] Outcome<void> {
+ public:
+  Outcome() = default;
+  Outcome(Fault fault) : fault_(fault), ok_(false) {}  // NOLINT: implicit on purpose
+
+  bool ok() const { return ok_; }
+  explicit operator bool() const { return ok_; }
+  Fault fault() const { return fault_; }
+
+ private:
+  Fault fault_ = Fault::OutOfRange;
+  bool ok_ = true;
+};
+
+using Done = Outcome<void>;

@@ -1,0 +1,36 @@
+#include "FaultText.h"
+
+const char* FaultMessage(Fault fault) {
+  switch (fault) {
+    case Fault::NotANumber:
+      return "Not a number: enter digits with an optional sign, point and exponent";
+    case Fault::IntegerRange:
+      return "Value out of range for this field";
+    case Fault::ZeroMass:
+      return "Mass must not be zero: enter a mass in grams or pounds";
+    case Fault::ZeroVolume:
+      return "Volume must not be zero: enter a volume in liters or cubic inches";
+    case Fault::AbsoluteZero:
+      return "Temperature of absolute zero is not allowed";
+    case Fault::ZeroPressure:
+      return "Absolute pressure of zero is not allowed: enter a gauge pressure above -14.6959 psi";
+    case Fault::OutOfRange:
+      return "Result out of range: check the values entered";
+    case Fault::NoRoot:
+      return "No solution for this pressure and temperature (Newton method did not converge in "
+             "100 steps)";
+    case Fault::FlatDerivative:
+      return "No solution for this pressure and temperature (Newton method met a flat slope)";
+    case Fault::BadGasIndex:
+      return "Unknown gas: choose a gas from the list";
+    case Fault::NoStopChosen:
+      return "Choose a stop temperature first";
+    case Fault::StartNotANumber:
+      return "Start temperature is not a number: enter it in degrees F";
+    case Fault::NoMassOrVolume:
+      return "Enter a mass and a volume first";
+    case Fault::StopNotAboveStart:
+      return "Stop temperature must be above the start temperature";
+  }
+  return "Calculation failed";
+}

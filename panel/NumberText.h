@@ -1,0 +1,33 @@
+#pragma once
+// Every conversion between a number and its text, and every cut to a number of decimals.
+// The decimal point is '.' whatever the user's locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Outcome.h"
+
+// Lenient: blanks, tabs and line feeds are skipped wherever they stand; reads an optional sign,
+// digits with at most one '.', an optional exponent, and stops at the first character that does
+// not fit. Text with no leading number reads as 0. A number beyond the double range reads as
+// plus or minus infinity (which the next calculation step reports), one below it as 0.
+double ValueOf(std::string_view text);
+
+// Strict: apart from blanks at either end, exactly one number; anything else is NotANumber, a
+// number beyond the double range is OutOfRange.
+Outcome<double> StrictValue(std::string_view text);
+
+// 15 significant digits, no trailing zeros, no '+', never "-0". Plain notation for magnitudes
+// from 1e-5 up to below 1e15, exponent notation ("1.5e-7", "2e+15") outside; x must be finite.
+std::string TextOf(double x);
+std::string TextOf(std::int16_t x);
+
+double FloorOf(double x);
+
+// Nearest integer, halves to even; IntegerRange outside the target type (or for NaN).
+Outcome<std::int16_t> RoundToInt16(double x);
+Outcome<std::int32_t> RoundToInt32(double x);
+
+// FloorOf(x * 10^n) / 10^n for n = 2, 3, 6 or 9.
+double TruncDec(double x, int n);
