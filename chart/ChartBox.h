@@ -1,0 +1,36 @@
+#pragma once
+// Picture1: the chart box. It owns the fixed line shapes and labels of the chart, created once
+// with the window, and paints the line shapes from their stored end points.
+
+#include <QWidget>
+#include <array>
+
+#include "ChartPlan.h"
+
+class QLabel;
+
+class ChartBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ChartBox(QWidget* parent = nullptr);
+
+  // Writes a complete plan: title, axis labels, axis titles and the 67 dashes.
+  void Show(const ChartPlan& plan);
+
+  const LineShape& Line4(int s) const { return line4_.at(static_cast<std::size_t>(s)); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::array<LineShape, 19> line1_{};  // left border, vertical grid, right border
+  std::array<LineShape, 12> line2_{};  // bottom border, horizontal grid, top border
+  std::array<LineShape, Line4Count> line4_{};
+  std::array<QLabel*, 10> label3_{};
+  std::array<QLabel*, 9> label4_{};
+  QLabel* label5_ = nullptr;
+  QLabel* label6_ = nullptr;
+  QLabel* label7_ = nullptr;
+  QLabel* label9_ = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The pressure-temperature chart as plain functions on GasState and texts: the stop list built
+// when the start box is left, the whole chart computed before anything is shown, and the
+// slider readout. Chart coordinates are twips inside the chart box, y growing downward.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GasState.h"
+#include "GasTable.h"
+#include "Outcome.h"
+
+// End points in twips, single precision as the chart stores them.
+struct LineShape {
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Visible = false;
+};
+
+inline constexpr int DashCount = 67;   // Line4(0..66) carry the curve
+inline constexpr int Line4Count = 69;  // Line4(67) and Line4(68) are never shown
+
+// What leaving Start_F does: the start text to write back (only when it was clamped) and the
+// new stop entries. Blank text is Fault::StartNotANumber too; the window stays silent for it.
+struct StopList {
+  std::optional<std::string> startText;
+  std::vector<std::string> entries;
+};
+Outcome<StopList> FillStopList(GasState& s, std::string_view startText);
+
+// The field texts a chart reads, as they stand.
+struct ChartInputs {
+  std::string_view start;  // Start_F
+  std::string_view stop;   // Stop_F, empty while no entry is picked
+  std::string_view gram;
+  std::string_view gaz;
+  std::string_view litre;
+};
+
+struct ChartPlan {
+  std::string title;                         // Label9
+  std::array<std::string, 9> tempLabels;     // Label4(0..8)
+  std::array<std::string, 10> pressLabels;   // Label3(0..9)
+  std::array<LineShape, DashCount> dashes;   // Line4(0..66)
+  std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
+};
+
+// The whole chart, or the Fault that prevents it; s changes only when the plan succeeds.
+Outcome<ChartPlan> PlanChart(GasState& s, const GasTable& t, const ChartInputs& in);
+
+// The readout at slider value v: Label11 always gets the temperature; Label12 gets the gauge
+// pressure, or the Fault that prevents it (then the window empties Label12).
+struct Readout {
+  std::string temperature;
+  Outcome<std::string> pressure;
+};
+Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view litre,
+                   std::string_view gram);
