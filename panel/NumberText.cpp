@@ -1,0 +1,290 @@
+#include "NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Where a number stands in its text, and enough about it to tell an overflow from an underflow
+// when from_chars reports the value out of range without giving one.
+struct NumberSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool hasDigits = false;
+  bool gaps = false;  // blanks inside the span, to be squeezed out before converting
+  long order = 0;     // decimal order of magnitude of the leading significant digit
+};
+
+// Reads the longest prefix of the form [sign] digits [. digits] [e [sign] digits]; the lenient
+// form steps over blanks anywhere.
+class Scanner {
+ public:
+  Scanner(std::string_view text, bool skipBlanks) : text_(text), skipBlanks_(skipBlanks) {}
+
+  NumberSpan Scan() {
+    NumberSpan span;
+    Peek();
+    span.begin = at_.pos;
+    at_.end = at_.pos;
+    if (Peek() == '+' || Peek() == '-') Take();
+    ScanMantissa(span);
+    if (span.hasDigits) ScanExponent(span);
+    span.end = at_.end;
+    span.gaps = at_.taken != span.end - span.begin;
+    return span;
+  }
+
+ private:
+  // An exponent this large already puts any mantissa beyond the double range.
+  static constexpr long kExponentCap = 1L << 24;
+
+  struct Position {
+    std::size_t pos = 0;
+    std::size_t end = 0;    // one past the last character taken
+    std::size_t taken = 0;  // characters taken, blanks not counted
+  };
+
+  char Peek() {
+    while (skipBlanks_ && at_.pos < text_.size() && IsBlank(text_[at_.pos])) ++at_.pos;
+    return at_.pos < text_.size() ? text_[at_.pos] : '\0';
+  }
+
+  void Take() {
+    ++at_.pos;
+    at_.end = at_.pos;
+    ++at_.taken;
+  }
+
+  void ScanMantissa(NumberSpan& span) {
+    bool point = false;
+    bool significant = false;
+    long integerDigits = 0;  // significant digits before the point
+    long zerosAfterPoint = 0;
+    for (char c = Peek(); IsDigit(c) || (c == '.' && !point); c = Peek()) {
+      if (c == '.') {
+        point = true;
+      } else {
+        span.hasDigits = true;
+        significant = significant || c != '0';
+        if (!point && significant) ++integerDigits;
+        if (point && !significant) ++zerosAfterPoint;
+      }
+      Take();
+    }
+    span.order = integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
+  }
+
+  void ScanExponent(NumberSpan& span) {
+    const Position before = at_;
+    if (Peek() != 'e' && Peek() != 'E') return;
+    Take();
+    const bool negative = Peek() == '-';
+    if (Peek() == '+' || Peek() == '-') Take();
+    if (!IsDigit(Peek())) {
+      at_ = before;  // "1e" or "1e+" is the number 1 followed by text
+      return;
+    }
+    long exponent = 0;
+    for (char c = Peek(); IsDigit(c); c = Peek()) {
+      exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
+      Take();
+    }
+    span.order += negative ? -exponent : exponent;
+  }
+
+  std::string_view text_;
+  bool skipBlanks_;
+  Position at_;
+};
+
+struct Converted {
+  double value = 0.0;
+  bool overflow = false;
+};
+
+Converted Convert(std::string_view text, const NumberSpan& span) {
+  if (!span.hasDigits) return {};
+  std::string_view number = text.substr(span.begin, span.end - span.begin);
+  std::string squeezed;
+  if (span.gaps) {
+    std::copy_if(number.begin(), number.end(), std::back_inserter(squeezed),
+                 [](char c) { return !IsBlank(c); });
+    number = squeezed;
+  }
+  const bool negative = number.front() == '-';
+  if (number.front() == '+') number.remove_prefix(1);
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    const bool overflow = span.order >= 0;
+    const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+    return {negative ? -magnitude : magnitude, overflow};
+  }
+  assert(ec == std::errc() && ptr == number.data() + number.size());
+  return {value, false};
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The 15 significant digits of a positive finite value, trailing zeros dropped, with the decimal
+// exponent of the first one.
+struct Digits {
+  std::array<char, 15> digit{};
+  int count = 0;
+  int exponent = 0;
+};
+
+Digits DigitsOf(double magnitude) {
+  // "d.dddddddddddddde+ddd": scientific to_chars rounds correctly to the 15 digits shown.
+  std::array<char, 32> scientific{};
+  const char* end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                  magnitude, std::chars_format::scientific, 14)
+                        .ptr;
+  Digits d;
+  d.digit[0] = scientific[0];
+  std::copy_n(scientific.data() + 2, 14, d.digit.data() + 1);
+  d.count = 15;
+  while (d.count > 1 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+  const char* exponent = scientific.data() + 17;  // after "d.dddddddddddddde"
+  const bool negative = *exponent == '-';
+  std::from_chars(exponent + 1, end, d.exponent);
+  if (negative) d.exponent = -d.exponent;
+  return d;
+}
+
+char* WritePlain(char* out, const Digits& d) {
+  const char* digit = d.digit.data();
+  if (d.exponent < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -d.exponent - 1, '0');
+    return std::copy_n(digit, d.count, out);
+  }
+  const int whole = d.exponent + 1;
+  out = std::copy_n(digit, std::min(whole, d.count), out);
+  if (d.count <= whole) return std::fill_n(out, whole - d.count, '0');
+  *out++ = '.';
+  return std::copy(digit + whole, digit + d.count, out);
+}
+
+char* WriteScientific(char* out, const Digits& d) {
+  *out++ = d.digit[0];
+  if (d.count > 1) {
+    *out++ = '.';
+    out = std::copy_n(d.digit.data() + 1, d.count - 1, out);
+  }
+  *out++ = 'e';
+  *out++ = d.exponent < 0 ? '-' : '+';
+  return std::to_chars(out, out + 4, std::abs(d.exponent)).ptr;
+}
+
+// Halves to even on the magnitude, where x - floor(x) is exact; no dependence on the rounding mode.
+double RoundHalfEven(double x) {
+  const double magnitude = std::fabs(x);
+  const double down = std::floor(magnitude);
+  const double rest = magnitude - down;
+  const bool up = rest > 0.5 || (rest == 0.5 && std::fmod(down, 2.0) != 0.0);
+  return std::copysign(up ? down + 1.0 : down, x);
+}
+
+template <typename Int>
+Outcome<Int> RoundTo(double x) {
+  if (!std::isfinite(x)) return Fault::IntegerRange;
+  const double rounded = RoundHalfEven(x);
+  if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<Int>::max())) {
+    return Fault::IntegerRange;
+  }
+  return static_cast<Int>(rounded);
+}
+
+double PowerOfTen(int n) {
+  switch (n) {
+    case 2:
+      return 100.0;
+    case 3:
+      return 1000.0;
+    case 6:
+      return 1000000.0;
+    case 9:
+      return 1000000000.0;
+    default:
+      assert(!"TruncDec cuts to 2, 3, 6 or 9 decimals");
+      return std::numeric_limits<double>::quiet_NaN();
+  }
+}
+
+}  // namespace
+
+double ValueOf(std::string_view text) {
+  const NumberSpan span = Scanner(text, true).Scan();
+  return Convert(text, span).value;
+}
+
+Outcome<double> StrictValue(std::string_view text) {
+  const std::string_view number = TrimBlanks(text);
+  const NumberSpan span = Scanner(number, false).Scan();
+  if (!span.hasDigits || span.end != number.size()) return Fault::NotANumber;
+  const Converted converted = Convert(number, span);
+  if (converted.overflow) return Fault::OutOfRange;
+  return converted.value;
+}
+
+std::string TextOf(double x) {
+  std::array<char, 32> text{};
+  if (!std::isfinite(x)) {
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), x).ptr};
+  }
+  if (x == 0.0) return "0";
+  // The largest doubles round up to a 15-digit text beyond the double range; write the largest
+  // one that reads back instead.
+  constexpr double kLargestText = 1.79769313486231e308;
+  const Digits digits = DigitsOf(std::min(std::fabs(x), kLargestText));
+  char* out = text.data();
+  if (x < 0.0) *out++ = '-';
+  const bool plain = digits.exponent >= -5 && digits.exponent < 15;
+  out = plain ? WritePlain(out, digits) : WriteScientific(out, digits);
+  return {text.data(), out};
+}
+
+std::string TextOf(std::int16_t x) {
+  std::array<char, 8> text{};
+  return {text.data(), std::to_chars(text.data(), text.data() + text.size(), x).ptr};
+}
+
+double FloorOf(double x) {
+  return std::floor(x);
+}
+
+Outcome<std::int16_t> RoundToInt16(double x) {
+  return RoundTo<std::int16_t>(x);
+}
+Outcome<std::int32_t> RoundToInt32(double x) {
+  return RoundTo<std::int32_t>(x);
+}
+
+double TruncDec(double x, int n) {
+  const double scale = PowerOfTen(n);
+  if (std::isnan(scale)) return scale;
+  return FloorOf(x * scale) / scale;
+}

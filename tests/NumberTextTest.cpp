@@ -1,1 +1,337 @@
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cfenv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "NumberText.h"
+
+namespace {
+
+// The window's toolkit sets the C library's locale from the environment; so do the tests, which
+// CTest also runs under a German locale, where the C library writes a decimal comma.
+class ProcessLocale : public testing::Environment {
+ public:
+  void SetUp() override { std::setlocale(LC_ALL, ""); }
+};
+[[maybe_unused]] testing::Environment* const processLocale =
+    testing::AddGlobalTestEnvironment(new ProcessLocale);
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kMinNormal = std::numeric_limits<double>::min();
+constexpr double kMinSubnormal = std::numeric_limits<double>::denorm_min();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::string Repeat(char c, std::size_t count) {
+  return std::string(count, c);
+}
+
+TEST(ProcessLocale, GermanRunReallyHasADecimalComma) {
+  const char* wanted = std::getenv("LC_ALL");
+  if (wanted == nullptr || std::string_view(wanted).substr(0, 5) != "de_DE") {
+    GTEST_SKIP() << "LC_ALL does not name a German locale";
+  }
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+struct ValueCase {
+  std::string text;
+  double value;
+};
+
+TEST(ValueOf, ReadsTheLeadingNumberAndStepsOverBlanks) {
+  const std::vector<ValueCase> cases = {
+      {"", 0},          {"12abc", 12},
+      {"abc", 0},       {"  7", 7},
+      {"1,5", 1},       {"2e3", 2000},
+      {"1 2", 12},      {"\t-3.5\n", -3.5},
+      {"1\t2\n3", 123}, {"+4", 4},
+      {"- 4", -4},      {"1 e 2", 100},
+      {"1E-2", 0.01},   {"2.5e+1", 25},
+      {".5", 0.5},      {"5.", 5},
+      {"-.25", -0.25},  {".", 0},
+      {"-", 0},         {"+", 0},
+      {"--5", 0},       {"+-5", 0},
+      {"1e", 1},        {"1e+", 1},
+      {"1e-x", 1},      {"e5", 0},
+      {"1.2.3", 1.2},   {"0x1A", 0},
+      {"&H10", 0},      {"1d3", 1},
+      {"inf", 0},       {"nan", 0},
+      {"-0", 0},        {"000123.4500", 123.45},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValueOf(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ValueOf, BeyondTheDoubleRangeGivesInfinityAndBelowItZero) {
+  const std::vector<ValueCase> cases = {
+      {"1e400", kInf},
+      {"-1e400", -kInf},
+      {"1e-400", 0},
+      {"-1e-400", 0},
+      {"1.8e308", kInf},
+      {"1" + Repeat('0', 400), kInf},
+      {"-" + Repeat('9', 100000), -kInf},
+      {"0." + Repeat('0', 400) + "1", 0},
+      {"1e" + Repeat('9', 30), kInf},
+      {"1e-" + Repeat('9', 30), 0},
+      {"0e" + Repeat('9', 30), 0},
+      {"0." + Repeat('0', 500) + "1e600", 1e99},
+      {"4.94065645841247e-324", kMinSubnormal},
+      {"1 e 4 0 0", kInf},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ValueOf(c.text), c.value) << '"' << c.text.substr(0, 40) << '"';
+  }
+}
+
+TEST(StrictValue, AcceptsExactlyOneNumberWithBlanksAround) {
+  const std::vector<ValueCase> cases = {
+      {" 70 ", 70},     {"\t70\n", 70},
+      {"-1.5", -1.5},   {"+2", 2},
+      {".5", 0.5},      {"5.", 5},
+      {"2e3", 2000},    {"1E-2", 0.01},
+      {"-2.5e+1", -25}, {"0", 0},
+      {"1e-400", 0},    {"-1e-400", 0},
+      {"007", 7},       {"1.79769313486231e308", 1.79769313486231e308},
+  };
+  for (const auto& c : cases) {
+    const Outcome<double> read = StrictValue(c.text);
+    ASSERT_TRUE(read.ok()) << '"' << c.text << '"';
+    EXPECT_EQ(*read, c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(StrictValue, RejectsEverythingElse) {
+  const std::vector<std::string> notNumbers = {
+      "",   "   ", "12abc", "1 2",  "1,5", "abc", ".",     "-",   "+",   "- 1", "1e",    "1e+",
+      "e5", ".e1", "0x10",  "&H10", "inf", "nan", "1.2.3", "--1", "+-1", "1d3", "1e5.5", "1e 5",
+  };
+  for (const auto& text : notNumbers) {
+    const Outcome<double> read = StrictValue(text);
+    ASSERT_FALSE(read.ok()) << '"' << text << '"';
+    EXPECT_EQ(read.fault(), Fault::NotANumber) << '"' << text << '"';
+  }
+  const std::vector<std::string> tooLarge = {"1e400", "-1e400", "1.8e308", "1" + Repeat('0', 400),
+                                             "1e" + Repeat('9', 30)};
+  for (const auto& text : tooLarge) {
+    const Outcome<double> read = StrictValue(text);
+    ASSERT_FALSE(read.ok()) << '"' << text.substr(0, 40) << '"';
+    EXPECT_EQ(read.fault(), Fault::OutOfRange) << '"' << text.substr(0, 40) << '"';
+  }
+}
+
+struct TextCase {
+  double value;
+  std::string text;
+};
+
+TEST(TextOf, WritesFifteenSignificantDigitsPlainOrWithExponent) {
+  const std::vector<TextCase> cases = {
+      {600, "600"},
+      {0.5, "0.5"},
+      {1.8, "1.8"},
+      {0.1 + 0.2, "0.3"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {100, "100"},
+      {-60, "-60"},
+      {1234567.5, "1234567.5"},
+      {-123456.789, "-123456.789"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {-2.0 / 3.0, "-0.666666666666667"},
+      {1e14, "100000000000000"},
+      {999999999999999.0, "999999999999999"},
+      {999999999999999.9, "1e+15"},
+      {1e15, "1e+15"},
+      {2e15, "2e+15"},
+      {-2.5e20, "-2.5e+20"},
+      {123456789012345678.0, "1.23456789012346e+17"},
+      {1e100, "1e+100"},
+      {1e-5, "0.00001"},
+      {-1.25e-5, "-0.0000125"},
+      {9.99999e-6, "9.99999e-6"},
+      {9.9999999999999995e-6, "0.00001"},
+      {1.5e-7, "1.5e-7"},
+      {-1.5e-7, "-1.5e-7"},
+      {1e-100, "1e-100"},
+      {kMax, "1.79769313486231e+308"},
+      {-kMax, "-1.79769313486231e+308"},
+      {kMinNormal, "2.2250738585072e-308"},
+      {kMinSubnormal, "4.94065645841247e-324"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextOf(c.value), c.text) << c.text;
+}
+
+TEST(TextOf, WritesSixteenBitIntegersAsPlainDigits) {
+  EXPECT_EQ(TextOf(std::int16_t{-60}), "-60");
+  EXPECT_EQ(TextOf(std::int16_t{0}), "0");
+  EXPECT_EQ(TextOf(std::int16_t{32767}), "32767");
+  EXPECT_EQ(TextOf(std::numeric_limits<std::int16_t>::min()), "-32768");
+}
+
+// What TextOf writes reads back as nearly the same value, and writing that again gives the same
+// text, so a field keeps its text through any number of read-write cycles.
+void ExpectRoundTrip(double x) {
+  const std::string text = TextOf(x);
+  const Outcome<double> read = StrictValue(text);
+  ASSERT_TRUE(read.ok()) << text;
+  EXPECT_LE(std::fabs(*read - x), 1e-14 * std::fabs(x)) << text;
+  EXPECT_EQ(ValueOf(text), *read) << text;
+  EXPECT_EQ(TextOf(*read), text) << text;
+}
+
+TEST(TextOf, RoundTripsAtTheEdgesOfTheFormats) {
+  for (const double x : {kMax, std::nextafter(kMax, 0.0), 1.797693134862315e308, kMinNormal,
+                         kMinSubnormal, 3 * kMinSubnormal, 1e-310, 1e15, std::nextafter(1e15, 0.0),
+                         1e-5, std::nextafter(1e-5, 0.0), 0.1 + 0.2}) {
+    ExpectRoundTrip(x);
+    ExpectRoundTrip(-x);
+  }
+}
+
+TEST(TextOf, RoundTripsOverRandomValues) {
+  std::mt19937_64 random(20240611);
+  int tested = 0;
+  while (tested < 200000) {
+    const double x = std::bit_cast<double>(random());
+    if (!std::isfinite(x)) continue;
+    ExpectRoundTrip(x);
+    ++tested;
+  }
+  // Random bit patterns seldom land where fields live, so sweep those magnitudes too.
+  std::uniform_real_distribution<double> decade(-7.0, 17.0);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = std::pow(10.0, decade(random));
+    ExpectRoundTrip(i % 2 == 0 ? x : -x);
+  }
+}
+
+TEST(FloorOf, RoundsTowardsMinusInfinity) {
+  const std::vector<std::pair<double, double>> cases = {
+      {2.5, 2}, {-2.5, -3}, {3, 3}, {-3, -3}, {0.999999999999, 0}, {-1e-300, -1}, {1e300, 1e300},
+  };
+  for (const auto& [x, floor] : cases) EXPECT_EQ(FloorOf(x), floor) << x;
+}
+
+struct RoundCase {
+  double value;
+  std::int32_t rounded;
+};
+
+const std::vector<RoundCase> kRoundCases = {
+    {2.5, 2},
+    {3.5, 4},
+    {-0.5, 0},
+    {-2.5, -2},
+    {0.5, 0},
+    {1.5, 2},
+    {-1.5, -2},
+    {2.6, 3},
+    {-2.6, -3},
+    {2.4, 2},
+    {-2.4, -2},
+    {0.49999999999999994, 0},
+    {-0.49999999999999994, 0},
+    {2.5000000000000004, 3},
+    {32767.4, 32767},
+    {-32768.5, -32768},
+    {-0.0, 0},
+};
+
+TEST(RoundToInt, RoundsHalvesToEven) {
+  for (const auto& c : kRoundCases) {
+    const Outcome<std::int16_t> small = RoundToInt16(c.value);
+    ASSERT_TRUE(small.ok()) << c.value;
+    EXPECT_EQ(*small, c.rounded) << c.value;
+    const Outcome<std::int32_t> large = RoundToInt32(c.value);
+    ASSERT_TRUE(large.ok()) << c.value;
+    EXPECT_EQ(*large, c.rounded) << c.value;
+  }
+}
+
+class UnderRoundingMode : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { ASSERT_EQ(std::fesetround(GetParam()), 0); }
+  void TearDown() override { std::fesetround(FE_TONEAREST); }
+};
+
+TEST_P(UnderRoundingMode, RoundToIntIgnoresTheMode) {
+  for (const auto& c : kRoundCases) {
+    const Outcome<std::int32_t> rounded = RoundToInt32(c.value);
+    ASSERT_TRUE(rounded.ok()) << c.value;
+    EXPECT_EQ(*rounded, c.rounded) << c.value;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, UnderRoundingMode,
+                         testing::Values(FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO));
+
+TEST(RoundToInt, FailsOutsideTheTargetRange) {
+  for (const double x : {32767.5, 32768.0, -32768.6, -40000.0, kNaN, kInf, -kInf, 1e300}) {
+    const Outcome<std::int16_t> rounded = RoundToInt16(x);
+    ASSERT_FALSE(rounded.ok()) << x;
+    EXPECT_EQ(rounded.fault(), Fault::IntegerRange) << x;
+  }
+  for (const double x : {2147483647.5, 2147483648.0, -2147483648.6, kNaN, kInf, -kInf, -1e300}) {
+    const Outcome<std::int32_t> rounded = RoundToInt32(x);
+    ASSERT_FALSE(rounded.ok()) << x;
+    EXPECT_EQ(rounded.fault(), Fault::IntegerRange) << x;
+  }
+  EXPECT_EQ(*RoundToInt32(2147483647.4), 2147483647);
+  EXPECT_EQ(*RoundToInt32(-2147483648.5), -2147483647 - 1);
+}
+
+struct CutCase {
+  double value;
+  int decimals;
+  double cut;
+};
+
+TEST(TruncDec, FloorsTheScaledValue) {
+  // The product is floored as it comes out of the multiplication: 71.6 and 0.29 are stored a
+  // hair below their decimal value, so they lose a hundredth, as the temperature fields do.
+  const std::vector<CutCase> cases = {
+      {0.125, 2, 0.12},
+      {-0.125, 2, -0.13},
+      {71.6, 2, 71.59},
+      {-71.6, 2, -71.6},
+      {0.29, 2, 0.28},
+      {-0.57, 2, -0.57},
+      {98.6, 2, 98.6},
+      {0.129999999999, 2, 0.12},
+      {-1e-20, 2, -0.01},
+      {1.23456789, 3, 1.234},
+      {-1.23456789, 3, -1.235},
+      {111.7145936, 6, 111.714593},
+      {0.0000000015, 9, 0.000000001},
+      {0.0000000005, 9, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TruncDec(c.value, c.decimals), c.cut) << c.value << " to " << c.decimals;
+  }
+}
+
+TEST(TruncDec, AProductBeyondTheDoubleRangeIsInfinite) {
+  // The caller reports it as out of range; nothing here may wrap or crash.
+  EXPECT_EQ(TruncDec(1e300, 9), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(TruncDec(-1e300, 9), -std::numeric_limits<double>::infinity());
+}
+
+TEST(TruncDec, OtherDecimalCountsAreAProgrammingError) {
+#ifdef NDEBUG
+  EXPECT_TRUE(std::isnan(TruncDec(1.5, 4)));
+#else
+  EXPECT_DEATH(TruncDec(1.5, 4), "TruncDec");
+#endif
+}
+
+}  // namespace
