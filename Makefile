@@ -1,7 +1,7 @@
 # Front door over the CMake presets; all build logic lives in CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-asan bench format clean
+.PHONY: deps build run test test-asan fuzz bench package format clean
 
 deps:
 	@scripts/deps.sh
@@ -15,6 +15,14 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --preset release -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz FUZZ_RUNS=1000000
+
+# Seeded libFuzzer runs of the parsers, the number writer and the solvers.
+FUZZ_RUNS ?= 10000000
+fuzz: deps
+	cmake --preset fuzz -DGASEOS_FUZZ_RUNS=$(FUZZ_RUNS)
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
 
 test-asan: deps
 	cmake --preset asan
@@ -23,6 +31,9 @@ test-asan: deps
 
 bench: build
 	./build/release/bench/gaseos-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
+
+package: build
+	cmake --build --preset release --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

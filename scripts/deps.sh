@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all xvfb xauth
   clang-format
+  clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev librsvg2-bin
 )
 
 missing=()
