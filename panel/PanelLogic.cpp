@@ -1,0 +1,146 @@
+#include "PanelLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "NumberText.h"
+#include "Solvers.h"
+
+namespace {
+
+// The gas row counted by LoopI; LoopI only takes the values 0 to 9 here.
+std::size_t RowOf(float loop) {
+  return static_cast<std::size_t>(RoundToInt32(loop).value());
+}
+
+double CelsiusToF(double x) {
+  return TruncDec(x * 1.8 + 32, 2);
+}
+double FToCelsius(double x) {
+  return TruncDec((x - 32) / 1.8, 2);
+}
+double PascToPsi(double x) {
+  return x * 0.000145038;
+}
+double PsiToPasc(double x) {
+  return x / 0.000145038;
+}
+double LitreToCuIn(double x) {
+  return x * 61.0237;
+}
+double CuInToLitre(double x) {
+  return x / 61.0237;
+}
+double GramToLb(double x) {
+  return x * 0.035274 / 16;
+}
+double LbToGram(double x) {
+  return x * 453.592;
+}
+
+const LinkedField& PairOf(Field f) {
+  return *std::find_if(LinkedFields.begin(), LinkedFields.end(),
+                       [f](const LinkedField& p) { return p.metric == f || p.imperial == f; });
+}
+
+// ShowResults' six values, each cut to six decimals.
+constexpr double PascalsPerPsi = 6894.757;
+constexpr double CuInPerLitre = 61.0237;
+constexpr double OuncesPerGram = 0.035274;
+constexpr double OuncesPerPound = 16;
+
+// Appends the two texts of a solved row, or fails when either value is not finite.
+bool AppendRow(std::vector<FieldText>& out, Field first, double firstValue, Field second,
+               double secondValue) {
+  const double a = TruncDec(firstValue, 6);
+  const double b = TruncDec(secondValue, 6);
+  if (!std::isfinite(a) || !std::isfinite(b)) return false;
+  out.push_back({first, TextOf(a)});
+  out.push_back({second, TextOf(b)});
+  return true;
+}
+
+}  // namespace
+
+const std::array<LinkedField, 4> LinkedFields{{
+    {Field::Celsius, Field::Farenheit, CelsiusToF, FToCelsius},
+    {Field::Pasc, Field::Psi, PascToPsi, PsiToPasc},
+    {Field::Litre, Field::Po_cu, LitreToCuIn, CuInToLitre},
+    {Field::Gram, Field::Lb, GramToLb, LbToGram},
+}};
+
+std::vector<std::string> GasListEntries(GasState& s, const GasTable& t) {
+  std::vector<std::string> names;
+  for (s.LoopI = 0; s.LoopI <= 9; s.LoopI += 1) names.emplace_back(t.name[RowOf(s.LoopI)]);
+  return names;
+}
+
+void SelectGas(GasState& s, const GasTable& t, std::string_view gazText) {
+  for (s.LoopI = 0; s.LoopI <= 9; s.LoopI += 1) {
+    if (gazText == t.name[RowOf(s.LoopI)]) s.GasIndex = s.LoopI;
+  }
+}
+
+std::optional<int> ReadyRowTop(const ReadyTexts& in) {
+  if (ValueOf(in.celsius) == 0 && ValueOf(in.farenheit) == 0) return std::nullopt;
+  const double p = ValueOf(in.pasc);
+  const double v = ValueOf(in.litre);
+  const double m = ValueOf(in.gram);
+  const bool g = !in.gaz.empty();
+  if (p > 0 && v > 0 && m == 0 && g) return MassRowTop;
+  if (p > 0 && v == 0 && m > 0 && g) return VolumeRowTop;
+  if (p == 0 && v > 0 && m > 0 && g) return PressureRowTop;
+  return std::nullopt;
+}
+
+Field TwinOf(Field left) {
+  const LinkedField& pair = PairOf(left);
+  return left == pair.metric ? pair.imperial : pair.metric;
+}
+
+Outcome<std::string> TwinText(Field left, std::string_view text) {
+  const LinkedField& pair = PairOf(left);
+  const double x = ValueOf(text);
+  const double twin = left == pair.metric ? pair.toImperial(x) : pair.toMetric(x);
+  if (!std::isfinite(twin)) return Fault::OutOfRange;
+  return TextOf(twin);
+}
+
+Done Calculate(GasState& s, const GasTable& t, int top, const CalcTexts& in,
+               const NewtonWriter& newton) {
+  const StepReport report = [&newton](double step) {
+    const double shown = TruncDec(step, 9);
+    if (std::isfinite(shown)) newton(TextOf(shown));
+  };
+  switch (top) {
+    case PressureRowTop:
+      s.TempF = ValueOf(in.farenheit);
+      return CalcPressure(s, t, ValueOf(in.litre), ValueOf(in.gram));
+    case VolumeRowTop:
+      s.TempF = ValueOf(in.farenheit);
+      return CalcVolume(s, t, ValueOf(in.psi), ValueOf(in.gram), report);
+    case MassRowTop:
+      s.TempF = ValueOf(in.farenheit);
+      return CalcMass(s, t, ValueOf(in.litre), ValueOf(in.psi), report);
+    default:
+      return {};
+  }
+}
+
+Outcome<std::vector<FieldText>> ShowResults(GasState& s, const CalcTexts& in) {
+  s.PsiGauge = (s.PressAtm - 1) * s.Patm;
+  std::vector<FieldText> writes;
+  bool finite = true;
+  if (ValueOf(in.psi) == 0) {
+    finite = AppendRow(writes, Field::Psi, s.PsiGauge, Field::Pasc, s.PsiGauge * PascalsPerPsi);
+  }
+  if (finite && ValueOf(in.litre) == 0) {
+    finite = AppendRow(writes, Field::Litre, s.VolumeL, Field::Po_cu, s.VolumeL * CuInPerLitre);
+  }
+  if (finite && ValueOf(in.gram) == 0) {
+    finite = AppendRow(writes, Field::Gram, s.MassG, Field::Lb,
+                       s.MassG * OuncesPerGram / OuncesPerPound);
+  }
+  if (!finite) return Fault::OutOfRange;
+  return writes;
+}

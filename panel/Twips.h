@@ -4,5 +4,9 @@
 
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return twips / TwipsPerPixel; }
-constexpr double PxF(double twips) { return twips / TwipsPerPixel; }
+constexpr int Px(int twips) {
+  return twips / TwipsPerPixel;
+}
+constexpr double PxF(double twips) {
+  return twips / TwipsPerPixel;
+}

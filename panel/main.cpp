@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+
+#include "Form1.h"
+
+namespace {
+
+int termPipe[2] = {-1, -1};
+
+void OnTerm(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(termPipe[0], &byte, 1);
+}
+
+// A SIGTERM (a session ending, a package test) closes the window like the exit button does;
+// the handler only wakes the event loop, which is all a signal handler may safely do.
+void QuitOnTerm(QApplication& app) {
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, termPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(termPipe[1], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, &QApplication::quit);
+  std::signal(SIGTERM, OnTerm);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Answered before Qt starts, so it needs no display.
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("gaseos %s\n", GASEOS_VERSION);
+    return 0;
+  }
+  QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
+  QuitOnTerm(app);
+  Form1 window;
+  window.showMaximized();
+  return QApplication::exec();
+}

@@ -1,1 +1,581 @@
-int main() { return 0; }
+// The window on real widgets: layout, focus, the toolkit's traps and the wiring of each event.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "ChartBox.h"
+#include "FaultText.h"
+#include "Form1.h"
+#include "NumberText.h"
+#include "Solvers.h"
+#include "Twips.h"
+
+// Counts how often a widget is hidden and shown.
+class ShowHideCounter : public QObject {
+ public:
+  explicit ShowHideCounter(QWidget* w) { w->installEventFilter(this); }
+  int hides = 0;
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    hides += event->type() == QEvent::Hide ? 1 : 0;
+    shows += event->type() == QEvent::Show ? 1 : 0;
+    return false;
+  }
+};
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void opensWithItsInitialState();
+  void layout_data();
+  void layout();
+  void colours_data();
+  void colours();
+  void fonts();
+  void tabOrder_data();
+  void tabOrder();
+  void captionBoxesAndLabelsNeverTakeTheFocus();
+  void newtonIsReadOnlyButFocusable();
+
+  void replacingEntriesRaisesNoSignal_data();
+  void replacingEntriesRaisesNoSignal();
+  void gasBoxDoesNotCompleteInline();
+  void enterInsertsNoGasEntry();
+  void lostFocusIgnoresSwitchingWindowsAndMenus_data();
+  void lostFocusIgnoresSwitchingWindowsAndMenus();
+  void editingLbThenClickingCalculStillCalculates();
+  void clickOnCalculHiddenByLeavingTheFieldSolvesNothing();
+  void hiddenFocusedCalculPassesTheFocusToNewton();
+  void clickingTheSliderFocusesItAndLeavesTheField();
+
+  void failedCalculationChangesNoFieldAndKeepsItsMessage();
+  void conversionOutOfRangeWritesNoTwin();
+  void leavingStartFFillsTheStopList();
+  void chartSetsTheSliderAndAlwaysReadsTheNewStart();
+  void failedChartLeavesChartAndSliderAlone();
+  void readoutFailureEmptiesThePressure();
+  void exitClosesTheWindow();
+
+ private:
+  template <typename T>
+  T* Find(const QString& name) const {
+    T* w = window->findChild<T*>(name);
+    if (w == nullptr) qFatal("no control %s", qPrintable(name));
+    return w;
+  }
+  QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(QLatin1String(name)); }
+  QString Text(const char* name) const { return Edit(name)->text(); }
+  QString StatusText() const { return Find<QLabel>("Status")->text(); }
+  QPushButton* Calcul() const { return Find<QPushButton>("Calcul"); }
+
+  // As a person does it: click into the box, select its text, type the new one.
+  void Type(const char* name, const QString& text);
+  void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+  void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+  void EnterNitrogenPressureRow();
+
+  std::unique_ptr<Form1> window;
+};
+
+void Form1Test::init() {
+  window = std::make_unique<Form1>();
+  window->show();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void Form1Test::cleanup() {
+  window.reset();
+}
+
+void Form1Test::Type(const char* name, const QString& text) {
+  QWidget* target = Find<QWidget>(name);
+  if (auto* box = qobject_cast<QComboBox*>(target)) target = box->lineEdit();
+  QTest::mouseClick(target, Qt::LeftButton);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(focus, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(focus, text);
+  }
+}
+
+void Form1Test::EnterNitrogenPressureRow() {
+  Type("Gaz", "Nitrogen");
+  Type("Farenheit", "70");
+  Type("Litre", "10");
+  Type("Gram", "100");
+  QVERIFY(!Calcul()->isHidden());
+  QCOMPARE(window->CalculTop(), PressureRowTop);
+}
+
+void Form1Test::opensWithItsInitialState() {
+  QCOMPARE(window->windowTitle(),
+           QString(">>>GAS EQUATION OF STATE CODE<<<") + QString(17, ' ') + "Ver. Beta test");
+  QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+  QCOMPARE(window->size(), QSize(Px(7620), Px(6390)));
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Gaz"));
+  QVERIFY(Calcul()->isHidden());
+  QCOMPARE(window->CalculTop(), MassRowTop);
+  for (const char* zero : {"Pasc", "Psi", "Litre", "Po_cu", "Gram", "Lb"})
+    QCOMPARE(Text(zero), "0");
+  for (const char* empty : {"Celsius", "Farenheit", "Start_F", "Newton"})
+    QVERIFY(Text(empty).isEmpty());
+  QVERIFY(Find<QLabel>("Label11")->text().isEmpty());
+  QVERIFY(Find<QLabel>("Label12")->text().isEmpty());
+  QVERIFY(StatusText().isEmpty());
+  QCOMPARE(Find<QComboBox>("Stop_F")->count(), 0);
+  QCOMPARE(window->State().GasIndex, 0.0f);
+  QCOMPARE(window->State().Patm, 14.6959);
+}
+
+void Form1Test::layout_data() {
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("twips");
+  const auto row = [](const char* name, const char* parent, QRect twips) {
+    QTest::newRow(name) << QString(parent) << twips;
+  };
+  row("Gaz", "Area", {900, 75, 1890, 315});
+  row("Text1(8)", "Area", {450, 75, 465, 315});
+  row("Celsius", "Area", {4050, 75, 765, 315});
+  row("Text1(0)", "Area", {6000, 75, 315, 315});
+  row("Pasc", "Area", {1350, 600, 1140, 315});
+  row("Po_cu", "Area", {3225, 1125, 1140, 315});
+  row("Text1(11)", "Area", {4350, 1650, 690, 315});
+  row("Calcul", "Area", {5100, 1650, 1215, 315});
+  row("Text1(19)", "Area", {6375, 2025, 2415, 315});
+  row("Newton", "Area", {8850, 2025, 2040, 315});
+  row("Frame1", "Area", {75, 2250, 11790, 690});
+  row("Start_F", "Frame1", {1500, 225, 765, 315});
+  row("Text1(17)", "Frame1", {2625, 225, 1440, 315});
+  row("Stop_F", "Frame1", {4050, 225, 1065, 315});
+  row("calcul_range", "Area", {5475, 2475, 1515, 315});
+  row("Label10(0)", "Area", {75, 3000, 1665, 240});
+  row("Label12", "Area", {3675, 3000, 1065, 240});
+  row("HScroll1", "Area", {75, 3225, 4965, 240});
+  row("Picture1", "Area", {75, 3450, 7965, 5115});
+  row("Label1(23)", "Area", {6375, 0, 5475, 1980});
+  row("Label1(25)", "Area", {8100, 6900, 3750, 1275});
+  row("Command2", "Area", {10800, 8250, 1065, 315});
+  row("Frame4", "Area", {8100, 3000, 3765, 2940});
+  row("Label2(4)", "Frame4", {150, 2175, 3465, 690});
+}
+
+void Form1Test::layout() {
+  QFETCH(QString, parent);
+  QFETCH(QRect, twips);
+  const QWidget* w = Find<QWidget>(QTest::currentDataTag());
+  QCOMPARE(w->parentWidget()->objectName(), parent);
+  QCOMPARE(w->geometry(),
+           QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height())));
+}
+
+void Form1Test::colours_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QColor>("colour");
+  const auto row = [](const char* tag, const char* name, QPalette::ColorRole role, QRgb rgb) {
+    QTest::newRow(tag) << QString(name) << static_cast<int>(role) << QColor(rgb);
+  };
+  row("Celsius", "Celsius", QPalette::Base, 0xC0FFC0);
+  row("Farenheit", "Farenheit", QPalette::Base, 0xFFC0C0);
+  row("Text1(10)", "Text1(10)", QPalette::Base, 0xC0FFC0);
+  row("Text1(1)", "Text1(1)", QPalette::Base, 0xFFC0C0);
+  row("Lb", "Lb", QPalette::Base, 0xFFC0C0);
+  row("Start_F", "Start_F", QPalette::Base, 0xFFC0C0);
+  row("Text1(18)", "Text1(18)", QPalette::Base, 0xFFC0C0);
+  row("Newton", "Newton", QPalette::Base, 0xFFFFFF);
+  row("Label11", "Label11", QPalette::Window, 0xFFFF00);
+  row("Label10(2)", "Label10(2)", QPalette::Window, 0xFFFF00);
+  row("Label1(23) ground", "Label1(23)", QPalette::Window, 0xFFC0C0);
+  row("Label1(23) ink", "Label1(23)", QPalette::WindowText, 0x0000FF);
+  row("Label1(46) ground", "Label1(46)", QPalette::Window, 0xFFFF00);
+  row("Label1(46) ink", "Label1(46)", QPalette::WindowText, 0xFF0000);
+  row("Label2(0)", "Label2(0)", QPalette::Window, 0xFFFFFF);
+  row("Label2(1) ink", "Label2(1)", QPalette::WindowText, 0x0000FF);
+  row("Frame4", "Frame4", QPalette::Window, 0xC0C0C0);
+}
+
+// Caption boxes are disabled, so the disabled group is the one they are painted with.
+void Form1Test::colours() {
+  QFETCH(QString, name);
+  QFETCH(int, role);
+  QFETCH(QColor, colour);
+  const QWidget* w = Find<QWidget>(name);
+  const auto r = static_cast<QPalette::ColorRole>(role);
+  const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+  QCOMPARE(w->palette().color(group, r), colour);
+  if (r == QPalette::Window) QVERIFY(w->autoFillBackground());
+}
+
+void Form1Test::fonts() {
+  const auto check = [this](const char* name, qreal points, bool bold) {
+    const QFont font = Find<QWidget>(name)->font();
+    QCOMPARE(font.families().value(0), QString("MS Sans Serif"));
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+  };
+  check("Calcul", 8.25, true);
+  check("calcul_range", 8.25, true);
+  check("Command2", 8.25, true);
+  check("Label1(46)", 12, true);
+  check("Label1(24)", 13.5, true);
+  check("Label2(0)", 9.75, true);
+  check("Pasc", 8.25, false);
+  QCOMPARE(Find<QLabel>("Label1(46)")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  QCOMPARE(Edit("Text1(9)")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  QCOMPARE(Edit("Farenheit")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void Form1Test::tabOrder_data() {
+  QTest::addColumn<bool>("calculShown");
+  QTest::newRow("Calcul shown") << true;
+  QTest::newRow("Calcul hidden") << false;
+}
+
+void Form1Test::tabOrder() {
+  QFETCH(bool, calculShown);
+  if (calculShown) EnterNitrogenPressureRow();
+  QTest::mouseClick(Find<QComboBox>("Gaz")->lineEdit(), Qt::LeftButton);
+  QStringList expected{"Psi",    "Litre",    "Gram",    "Farenheit",    "Pasc",     "Celsius",
+                       "Lb",     "Po_cu",    "Start_F", "calcul_range", "Command2", "Calcul",
+                       "Newton", "Picture1", "Stop_F",  "HScroll1",     "Gaz"};
+  if (!calculShown) expected.removeOne("Calcul");
+  QStringList visited;
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    Tab();
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, expected);
+}
+
+void Form1Test::captionBoxesAndLabelsNeverTakeTheFocus() {
+  const QList<QLineEdit*> captions =
+      window->findChildren<QLineEdit*>(QRegularExpression(R"(^Text1\(\d+\)$)"));
+  QCOMPARE(captions.size(), 18);
+  Type("Pasc", "5");
+  for (QLineEdit* caption : captions) {
+    QVERIFY2(!caption->isEnabled() && caption->isReadOnly(), qPrintable(caption->objectName()));
+    QCOMPARE(caption->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(caption, Qt::LeftButton);
+  }
+  for (const char* label : {"Label1(23)", "Label10(1)", "Label2(3)", "Frame4", "Frame1"}) {
+    Click(label);
+  }
+  // The focus never left Pasc, so its conversion never ran.
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Pasc"));
+  QCOMPARE(Text("Psi"), "0");
+}
+
+void Form1Test::newtonIsReadOnlyButFocusable() {
+  QLineEdit* newton = Edit("Newton");
+  Click("Newton");
+  QCOMPARE(QApplication::focusWidget(), newton);
+  QTest::keyClicks(newton, "12");
+  QVERIFY(newton->text().isEmpty());
+  QVERIFY(newton->isReadOnly());
+}
+
+void Form1Test::replacingEntriesRaisesNoSignal_data() {
+  QTest::addColumn<bool>("editable");
+  QTest::newRow("gas box") << true;
+  QTest::newRow("stop list") << false;
+}
+
+void Form1Test::replacingEntriesRaisesNoSignal() {
+  QFETCH(bool, editable);
+  QComboBox box;
+  box.setEditable(editable);
+  ReplaceEntries(box, {"-44", "-28"});
+  box.setCurrentIndex(1);  // a choice made before the list is built anew
+  QSignalSpy edited(&box, &QComboBox::editTextChanged);
+  QSignalSpy index(&box, &QComboBox::currentIndexChanged);
+  QSignalSpy text(&box, &QComboBox::currentTextChanged);
+  QSignalSpy activated(&box, &QComboBox::activated);
+  ReplaceEntries(box, {"48", "64", "80"});
+  QCOMPARE(box.count(), 3);
+  QCOMPARE(box.itemText(0), "48");
+  QCOMPARE(box.currentIndex(), -1);
+  QVERIFY(box.currentText().isEmpty());
+  QCOMPARE(edited.count() + index.count() + text.count() + activated.count(), 0);
+
+  // The window's own fill at load: ten names, none chosen, no text.
+  const auto* gaz = Find<QComboBox>("Gaz");
+  QCOMPARE(gaz->count(), 10);
+  QCOMPARE(gaz->itemText(0), "Helium");
+  QCOMPARE(gaz->itemText(9), "Methane");
+  QCOMPARE(gaz->currentIndex(), -1);
+  QVERIFY(gaz->currentText().isEmpty());
+  QCOMPARE(window->State().LoopI, 10.0f);
+}
+
+void Form1Test::gasBoxDoesNotCompleteInline() {
+  QVERIFY(Find<QComboBox>("Gaz")->completer() == nullptr);
+  Type("Gaz", "A");
+  QCOMPARE(Find<QComboBox>("Gaz")->currentText(), "A");
+  QTest::keyClicks(QApplication::focusWidget(), "r");
+  QCOMPARE(Find<QComboBox>("Gaz")->currentText(), "Ar");
+  QCOMPARE(window->State().GasIndex, 0.0f);
+}
+
+void Form1Test::enterInsertsNoGasEntry() {
+  auto* gaz = Find<QComboBox>("Gaz");
+  Type("Gaz", "Xenon");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(gaz->count(), 10);
+  QCOMPARE(gaz->currentText(), "Xenon");
+  Type("Gaz", "Air");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(gaz->count(), 10);
+  QCOMPARE(window->State().GasIndex, 6.0f);
+}
+
+void Form1Test::lostFocusIgnoresSwitchingWindowsAndMenus_data() {
+  QTest::addColumn<int>("reason");
+  QTest::addColumn<QString>("farenheit");
+  QTest::newRow("Tab") << int(Qt::TabFocusReason) << "98.6";
+  QTest::newRow("mouse") << int(Qt::MouseFocusReason) << "98.6";
+  QTest::newRow("other window") << int(Qt::ActiveWindowFocusReason) << "";
+  QTest::newRow("context menu") << int(Qt::PopupFocusReason) << "";
+}
+
+void Form1Test::lostFocusIgnoresSwitchingWindowsAndMenus() {
+  QFETCH(int, reason);
+  QFETCH(QString, farenheit);
+  Type("Celsius", "37");
+  QFocusEvent out(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+  QCoreApplication::sendEvent(Edit("Celsius"), &out);
+  QCOMPARE(Text("Farenheit"), farenheit);
+}
+
+// Leaving Lb rewrites Gram, whose Change runs CheckReady while the click is on its way to the
+// button; the button must still be there to take it.
+void Form1Test::editingLbThenClickingCalculStillCalculates() {
+  EnterNitrogenPressureRow();
+  Type("Lb", "0.5");
+  const ShowHideCounter calcul(Calcul());
+  Click("Calcul");
+  QCOMPARE(Text("Gram"), "226.796");
+  // Hidden once, by the result that completes the inputs, and never under the click.
+  QCOMPARE(calcul.hides, 1);
+  QCOMPARE(calcul.shows, 0);
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Newton"));
+
+  GasTable table;
+  GasState expected;
+  FillGasModel(table, expected);
+  expected.GasIndex = 4;
+  expected.TempF = 70;
+  QVERIFY(CalcPressure(expected, table, 10, 226.796).ok());
+  const double psi = (expected.PressAtm - 1) * expected.Patm;
+  QCOMPARE(Text("Psi"), QString::fromStdString(TextOf(TruncDec(psi, 6))));
+  QCOMPARE(Text("Pasc"), QString::fromStdString(TextOf(TruncDec(psi * 6894.757, 6))));
+  QCOMPARE(Edit("Pasc")->cursorPosition(), 0);  // a long result shows its leading digits
+  QCOMPARE(Text("Litre"), "10");
+  QVERIFY(Calcul()->isHidden());
+  QVERIFY(StatusText().isEmpty());
+}
+
+void Form1Test::clickOnCalculHiddenByLeavingTheFieldSolvesNothing() {
+  Type("Gaz", "Nitrogen");
+  Type("Farenheit", "70");
+  Type("Litre", "10");
+  Type("Pasc", "5");
+  QCOMPARE(window->CalculTop(), MassRowTop);
+  Type("Psi", "-14.6959");  // leaving it makes the pressure negative
+  Click("Calcul");
+  QVERIFY(Calcul()->isHidden());
+  QCOMPARE(Text("Gram"), "0");
+  QVERIFY(Text("Newton").isEmpty());
+  QVERIFY(StatusText().isEmpty());
+}
+
+void Form1Test::hiddenFocusedCalculPassesTheFocusToNewton() {
+  EnterNitrogenPressureRow();
+  Calcul()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Calcul(), Qt::Key_Space);
+  QVERIFY(Text("Psi") != "0");
+  QVERIFY(Calcul()->isHidden());
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Newton"));
+}
+
+void Form1Test::clickingTheSliderFocusesItAndLeavesTheField() {
+  Type("Celsius", "37");
+  QVERIFY(Text("Farenheit").isEmpty());
+  Click("HScroll1");
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("HScroll1"));
+  QCOMPARE(Text("Farenheit"), "98.6");
+  Type("Celsius", "100");
+  Click("Picture1");
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Picture1"));
+  QCOMPARE(Text("Farenheit"), "212");
+}
+
+void Form1Test::failedCalculationChangesNoFieldAndKeepsItsMessage() {
+  // Nitrogen at -300 F and 200 psi has no molar volume: the mass cannot be solved.
+  Type("Gaz", "Nitrogen");
+  Type("Farenheit", "-300");
+  Type("Psi", "200");
+  Type("Litre", "10");
+  Tab();
+  QCOMPARE(window->CalculTop(), MassRowTop);
+  const QString pasc = Text("Pasc");
+  Click("Calcul");
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(Text("Gram"), "0");
+  QCOMPARE(Text("Lb"), "0");
+  QCOMPARE(Text("Pasc"), pasc);
+  QVERIFY(!Text("Newton").isEmpty());
+  QVERIFY(!Calcul()->isHidden());
+
+  // Typing and choosing a gas neither set nor clear the message; a conversion clears it.
+  Type("Gaz", "Air");
+  Type("Litre", "20");
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoRoot)));
+  Tab();
+  QVERIFY(StatusText().isEmpty());
+}
+
+void Form1Test::conversionOutOfRangeWritesNoTwin() {
+  Type("Pasc", "1e400");
+  Tab();
+  QCOMPARE(Text("Pasc"), "1e400");
+  QCOMPARE(Text("Psi"), "0");
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::OutOfRange)));
+}
+
+void Form1Test::leavingStartFFillsTheStopList() {
+  auto* stop = Find<QComboBox>("Stop_F");
+  Type("Start_F", "-75");
+  Tab();
+  QCOMPARE(Text("Start_F"), "-60");
+  QCOMPARE(stop->count(), 35);
+  QCOMPARE(stop->itemText(0), "-44");
+  QCOMPARE(stop->itemText(34), "500");
+  QCOMPARE(stop->currentIndex(), -1);
+
+  // A non-number keeps its text and the list, and says why.
+  Type("Start_F", "abc");
+  Tab();
+  QCOMPARE(Text("Start_F"), "abc");
+  QCOMPARE(stop->count(), 35);
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::StartNotANumber)));
+
+  // Entering the empty box and leaving it again is ordinary input: nothing runs.
+  Type("Start_F", "");
+  Tab();
+  QCOMPARE(stop->count(), 35);
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::StartNotANumber)));
+
+  // Leaving it again drops the chosen stop and builds the list anew.
+  Type("Start_F", "32");
+  Tab();
+  QVERIFY(StatusText().isEmpty());
+  stop->setCurrentIndex(3);
+  Click("Start_F");
+  Tab();
+  QCOMPARE(stop->count(), 29);
+  QCOMPARE(stop->currentIndex(), -1);
+  QVERIFY(stop->currentText().isEmpty());
+}
+
+void Form1Test::chartSetsTheSliderAndAlwaysReadsTheNewStart() {
+  Type("Gaz", "Nitrogen");
+  Type("Litre", "10");
+  Type("Gram", "100");
+  Type("Start_F", "32");
+  Tab();
+  auto* stop = Find<QComboBox>("Stop_F");
+  stop->setCurrentIndex(stop->findText("192"));
+  Click("calcul_range");
+  auto* slider = Find<QScrollBar>("HScroll1");
+  QCOMPARE(slider->minimum(), 132);
+  QCOMPARE(slider->maximum(), 292);
+  QCOMPARE(slider->value(), 132);
+  QCOMPARE(Find<QLabel>("Label11")->text(), "32");
+  const QString at100g = Find<QLabel>("Label12")->text();
+  QVERIFY(qAbs(at100g.toDouble() - 102) < 1);
+  QVERIFY(Find<ChartBox>("Picture1")->Line4(66).Visible);
+
+  // The slider already stands at the start of the next chart: its value does not change, yet
+  // the readout must show the new mass.
+  Type("Gram", "200");
+  Click("calcul_range");
+  QCOMPARE(slider->value(), 132);
+  const QString at200g = Find<QLabel>("Label12")->text();
+  QVERIFY(at200g != at100g);
+
+  // Moved away, the next chart brings it back to the start.
+  slider->setValue(200);
+  QCOMPARE(Find<QLabel>("Label11")->text(), "100");
+  Click("calcul_range");
+  QCOMPARE(slider->value(), 132);
+  QCOMPARE(Find<QLabel>("Label11")->text(), "32");
+  QCOMPARE(Find<QLabel>("Label12")->text(), at200g);
+  QVERIFY(StatusText().isEmpty());
+}
+
+void Form1Test::failedChartLeavesChartAndSliderAlone() {
+  Type("Litre", "10");
+  Type("Gram", "100");
+  Type("Start_F", "32");
+  Tab();
+  auto* stop = Find<QComboBox>("Stop_F");
+  stop->setCurrentIndex(stop->findText("192"));
+  Click("calcul_range");
+  const QString title = Find<QLabel>("Label9")->text();
+  const QString pressure = Find<QLabel>("Label12")->text();
+
+  Click("Start_F");
+  Tab();  // drops the chosen stop
+  Click("calcul_range");
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoStopChosen)));
+  auto* slider = Find<QScrollBar>("HScroll1");
+  QCOMPARE(slider->minimum(), 132);
+  QCOMPARE(slider->maximum(), 292);
+  QCOMPARE(slider->value(), 132);
+  QCOMPARE(Find<QLabel>("Label9")->text(), title);
+  QCOMPARE(Find<QLabel>("Label11")->text(), "32");
+  QCOMPARE(Find<QLabel>("Label12")->text(), pressure);
+}
+
+void Form1Test::readoutFailureEmptiesThePressure() {
+  Type("Litre", "10");
+  Type("Gram", "100");
+  auto* slider = Find<QScrollBar>("HScroll1");
+  slider->setValue(50);
+  QCOMPARE(Find<QLabel>("Label11")->text(), "-50");
+  QVERIFY(!Find<QLabel>("Label12")->text().isEmpty());
+  QVERIFY(StatusText().isEmpty());
+
+  Type("Gram", "0");
+  slider->setValue(51);
+  QCOMPARE(Find<QLabel>("Label11")->text(), "-49");
+  QVERIFY(Find<QLabel>("Label12")->text().isEmpty());
+  QVERIFY(!StatusText().isEmpty());
+}
+
+void Form1Test::exitClosesTheWindow() {
+  Type("Gram", "5");
+  Click("Command2");
+  QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

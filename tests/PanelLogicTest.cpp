@@ -1,1 +1,295 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NumberText.h"
+#include "PanelLogic.h"
+#include "Solvers.h"
+
+// Found by argument-dependent lookup, so they stand beside FieldText, outside the namespace.
+bool operator==(const FieldText& a, const FieldText& b) {
+  return a.field == b.field && a.text == b.text;
+}
+void PrintTo(const FieldText& w, std::ostream* os) {
+  *os << static_cast<int>(w.field) << ":" << w.text;
+}
+
+namespace {
+
+class PanelLogic : public ::testing::Test {
+ protected:
+  void SetUp() override { FillGasModel(table, state); }
+
+  GasTable table;
+  GasState state;
+};
+
+// --- Gas list and gas selection ---
+
+TEST_F(PanelLogic, GasListOffersTheTenNamesInTableOrder) {
+  const std::vector<std::string> names = GasListEntries(state, table);
+  ASSERT_EQ(names.size(), 10u);
+  EXPECT_EQ(names.front(), "Helium");
+  EXPECT_EQ(names[6], "Air");
+  EXPECT_EQ(names[7], "Carbon Dioxide");
+  EXPECT_EQ(names.back(), "Methane");
+  EXPECT_EQ(state.LoopI, 10.0f);
+}
+
+struct GasCase {
+  const char* text;
+  float index;
+};
+
+class GasSelection : public PanelLogic, public ::testing::WithParamInterface<GasCase> {};
+
+// Starting from Nitrogen (4): a name selects its row, anything else keeps the previous one.
+TEST_P(GasSelection, MatchesWholeNamesExactly) {
+  SelectGas(state, table, "Nitrogen");
+  SelectGas(state, table, GetParam().text);
+  EXPECT_EQ(state.GasIndex, GetParam().index);
+  EXPECT_EQ(state.LoopI, 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GasSelection,
+                         ::testing::Values(GasCase{"Helium", 0}, GasCase{"Air", 6},
+                                           GasCase{"Carbon Dioxide", 7}, GasCase{"Methane", 9},
+                                           GasCase{"helium", 4}, GasCase{"Air ", 4},
+                                           GasCase{" Air", 4}, GasCase{"Carbon dioxide", 4},
+                                           GasCase{"CarbonDioxide", 4}, GasCase{"", 4},
+                                           GasCase{"Argonx", 4}));
+
+TEST_F(PanelLogic, TypingAirLetterByLetterSelectsItAtTheThirdLetterAndKeepsIt) {
+  const std::vector<std::pair<const char*, float>> steps{{"A", 0},    {"Ai", 0},  {"Air", 6},
+                                                         {"Airy", 6}, {"Air", 6}, {"Ai", 6}};
+  for (const auto& [text, index] : steps) {
+    SelectGas(state, table, text);
+    EXPECT_EQ(state.GasIndex, index) << text;
+  }
+}
+
+// --- Readiness decision ---
+
+struct ReadyCase {
+  const char* name;
+  ReadyTexts in;
+  std::optional<int> top;
+};
+
+class Readiness : public ::testing::TestWithParam<ReadyCase> {};
+
+TEST_P(Readiness, PlacesTheButtonOnTheOneMissingQuantity) {
+  EXPECT_EQ(ReadyRowTop(GetParam().in), GetParam().top);
+}
+
+// Fields: celsius, farenheit, gaz, pasc, litre, gram.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Readiness,
+    ::testing::Values(
+        ReadyCase{"PressureMissing", {"", "70", "Nitrogen", "0", "10", "100"}, PressureRowTop},
+        ReadyCase{"VolumeMissing", {"", "70", "Nitrogen", "5", "0", "100"}, VolumeRowTop},
+        ReadyCase{"MassMissing", {"", "70", "Nitrogen", "5", "10", "0"}, MassRowTop},
+        ReadyCase{"BothTemperaturesEmpty", {"", "", "Air", "0", "10", "100"}, std::nullopt},
+        ReadyCase{"BothTemperaturesZero", {"0", "0.0", "Air", "0", "10", "100"}, std::nullopt},
+        ReadyCase{"CelsiusAloneIsEnough", {"20", "", "Air", "0", "10", "100"}, PressureRowTop},
+        ReadyCase{"ZeroCelsiusNotYetLeft", {"0", "", "Air", "0", "10", "100"}, std::nullopt},
+        ReadyCase{
+            "NegativeTemperaturePasses", {"", "-40", "Air", "0", "10", "100"}, PressureRowTop},
+        ReadyCase{"EmptyGas", {"", "70", "", "0", "10", "100"}, std::nullopt},
+        ReadyCase{"AnyGasTextCounts", {"", "70", "helium", "0", "10", "100"}, PressureRowTop},
+        ReadyCase{"AllThreeGiven", {"", "70", "Air", "5", "10", "100"}, std::nullopt},
+        ReadyCase{"TwoMissing", {"", "70", "Air", "0", "0", "100"}, std::nullopt},
+        ReadyCase{"NegativePressure", {"", "70", "Air", "-5", "10", "100"}, std::nullopt},
+        ReadyCase{"NegativeVolume", {"", "70", "Air", "5", "-10", "0"}, std::nullopt},
+        ReadyCase{"NegativeMass", {"", "70", "Air", "5", "0", "-1"}, std::nullopt},
+        ReadyCase{
+            "UnreadableCountsAsMissing", {"", "70", "Air", "abc", "10", "100"}, PressureRowTop},
+        ReadyCase{"LeadingNumberCounts", {"", "70", "Air", "0", "12abc", "1 0"}, PressureRowTop},
+        ReadyCase{"MinusZeroIsZero", {"", "70", "Air", "-0", "10", "100"}, PressureRowTop}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// --- Linked unit fields ---
+
+TEST(LinkedFieldPairs, EachFieldHasItsRowTwin) {
+  const std::vector<std::pair<Field, Field>> pairs{{Field::Celsius, Field::Farenheit},
+                                                   {Field::Pasc, Field::Psi},
+                                                   {Field::Litre, Field::Po_cu},
+                                                   {Field::Gram, Field::Lb}};
+  for (const auto& [metric, imperial] : pairs) {
+    EXPECT_EQ(TwinOf(metric), imperial);
+    EXPECT_EQ(TwinOf(imperial), metric);
+  }
+}
+
+struct ConversionCase {
+  const char* name;
+  Field left;
+  const char* text;
+  const char* twin;  // nullptr: out of range
+};
+
+class Conversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, WritesTheTwinText) {
+  const ConversionCase& c = GetParam();
+  const Outcome<std::string> text = TwinText(c.left, c.text);
+  if (c.twin == nullptr) {
+    ASSERT_FALSE(text.ok());
+    EXPECT_EQ(text.fault(), Fault::OutOfRange);
+  } else {
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(*text, c.twin);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Conversion,
+    ::testing::Values(
+        ConversionCase{"BodyTemperature", Field::Celsius, "37", "98.6"},
+        ConversionCase{"BackCutsAHundredthBelow", Field::Farenheit, "98.6", "36.99"},
+        ConversionCase{"Boiling", Field::Celsius, "100", "212"},
+        ConversionCase{"BoilingBack", Field::Farenheit, "212", "100"},
+        ConversionCase{"MinusFortyC", Field::Celsius, "-40", "-40"},
+        ConversionCase{"MinusFortyF", Field::Farenheit, "-40", "-40"},
+        ConversionCase{"EmptyCelsius", Field::Celsius, "", "32"},
+        ConversionCase{"EmptyFarenheitFloors", Field::Farenheit, "", "-17.78"},
+        ConversionCase{"JustAboveFreezing", Field::Farenheit, "32.01", "0"},
+        ConversionCase{"PascalsToPsi", Field::Pasc, "100000", "14.5038"},
+        ConversionCase{"PsiDividesNotMultiplies", Field::Psi, "1", "6894.74482549401"},
+        ConversionCase{"LitresInFull", Field::Litre, "10", "610.237"},
+        ConversionCase{"CubicInchesBack", Field::Po_cu, "610.237", "10"},
+        ConversionCase{"OnePound", Field::Lb, "1", "453.592"},
+        ConversionCase{"NotExactlyOnePoundBack", Field::Gram, "453.592", "1.000000263"},
+        ConversionCase{"LeadingNumberOnly", Field::Gram, "12abc", "0.0264555"},
+        ConversionCase{"OverflowingText", Field::Pasc, "1e400", nullptr},
+        ConversionCase{"PsiOverflows", Field::Psi, "1e305", nullptr},
+        ConversionCase{"PoundsOverflow", Field::Lb, "-1e306", nullptr},
+        ConversionCase{"CutOverflows", Field::Celsius, "1e307", nullptr},
+        ConversionCase{"LargeButFinite", Field::Litre, "1e300", "6.10237e+301"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// --- Calculation ---
+
+class Calculation : public PanelLogic {
+ protected:
+  void SetUp() override {
+    PanelLogic::SetUp();
+    SelectGas(state, table, "Nitrogen");
+    expected = state;
+    expected.TempF = 70;
+  }
+
+  Done Run(int top, const CalcTexts& in) {
+    return Calculate(state, table, top, in, [this](const std::string& t) { shown.push_back(t); });
+  }
+
+  GasState expected;
+  std::vector<std::string> shown;  // Newton box texts, one per step
+  std::vector<double> steps;
+  StepReport record = [this](double s) { steps.push_back(s); };
+};
+
+// Each row hands its solver the numbers read from the right fields, in the right order.
+TEST_F(Calculation, PressureRowReadsLitreAndGram) {
+  ASSERT_TRUE(Run(PressureRowTop, {"70", "999", "10 L", "100"}).ok());
+  ASSERT_TRUE(CalcPressure(expected, table, 10, 100).ok());
+  EXPECT_EQ(state.TempF, 70);
+  EXPECT_EQ(state.PsiGauge, expected.PsiGauge);
+  EXPECT_NEAR(state.PsiGauge, 111.7, 0.1);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Calculation, VolumeRowReadsPsiAndGramAndShowsEachNewtonStep) {
+  ASSERT_TRUE(Run(VolumeRowTop, {"70", "100", "999", "1000"}).ok());
+  ASSERT_TRUE(CalcVolume(expected, table, 100, 1000, record).ok());
+  EXPECT_EQ(state.VolumeL, expected.VolumeL);
+  EXPECT_NEAR(state.VolumeL, 110, 1);
+  ASSERT_EQ(shown.size(), steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(shown[i], TextOf(TruncDec(steps[i], 9)));
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown.back(), TextOf(1e-9));
+}
+
+TEST_F(Calculation, MassRowReadsLitreAndPsi) {
+  ASSERT_TRUE(Run(MassRowTop, {"70", "100", "100", "999"}).ok());
+  ASSERT_TRUE(CalcMass(expected, table, 100, 100, record).ok());
+  EXPECT_EQ(state.MassG, expected.MassG);
+  EXPECT_NEAR(state.MassG, 907, 1);
+}
+
+TEST_F(Calculation, TemperatureComesFromFarenheitLeniently) {
+  ASSERT_TRUE(Run(PressureRowTop, {"-40abc", "0", "10", "100"}).ok());
+  EXPECT_EQ(state.TempF, -40);
+}
+
+TEST_F(Calculation, ANonRowTopRunsNoSolver) {
+  ASSERT_TRUE(Run(75, {"70", "100", "10", "100"}).ok());
+  EXPECT_EQ(state.TempF, 0);
+  EXPECT_EQ(state.PressAtm, 0);
+}
+
+TEST_F(Calculation, FailuresCarryTheSolversFault) {
+  const Done noRoot = Run(MassRowTop, {"-300", "200", "10", "0"});
+  ASSERT_FALSE(noRoot.ok());
+  EXPECT_EQ(noRoot.fault(), Fault::NoRoot);
+  EXPECT_EQ(shown.size(), static_cast<std::size_t>(MaxNewtonSteps));
+
+  const Done zeroMass = Run(PressureRowTop, {"70", "0", "10", "abc"});
+  ASSERT_FALSE(zeroMass.ok());
+  EXPECT_EQ(zeroMass.fault(), Fault::ZeroMass);
+}
+
+// --- Result texts ---
+
+class Results : public PanelLogic {
+ protected:
+  std::vector<FieldText> Writes(const CalcTexts& in) {
+    const Outcome<std::vector<FieldText>> writes = ShowResults(state, in);
+    EXPECT_TRUE(writes.ok());
+    return writes.ok() ? *writes : std::vector<FieldText>{};
+  }
+};
+
+TEST_F(Results, PressureIsCutAfterConvertingToPascals) {
+  state.PressAtm = 1.123456789;
+  const std::vector<FieldText> expected{{Field::Psi, "1.814308"}, {Field::Pasc, "12509.217095"}};
+  EXPECT_EQ(Writes({"", "0", "10", "100"}), expected);
+  EXPECT_EQ(state.PsiGauge, (1.123456789 - 1) * state.Patm);
+}
+
+TEST_F(Results, NegativeGaugePressureIsCutDownward) {
+  state.PressAtm = 0.5;
+  const std::vector<FieldText> expected{{Field::Psi, "-7.34795"}, {Field::Pasc, "-50662.329699"}};
+  EXPECT_EQ(Writes({"", "", "10", "1"}), expected);
+}
+
+TEST_F(Results, VolumeAndMassRows) {
+  state.PressAtm = 2;
+  state.VolumeL = 110.123456789;
+  state.MassG = 907.123456789;
+  const std::vector<FieldText> volume{{Field::Litre, "110.123456"}, {Field::Po_cu, "6720.14079"}};
+  EXPECT_EQ(Writes({"", "100", "0", "1000"}), volume);
+  const std::vector<FieldText> mass{{Field::Gram, "907.123456"}, {Field::Lb, "1.999867"}};
+  EXPECT_EQ(Writes({"", "100", "12abc", "abc"}), mass);
+}
+
+TEST_F(Results, EveryRowReadingZeroIsWrittenInOrder) {
+  state.PressAtm = 2;
+  state.VolumeL = 10;
+  state.MassG = 1000;
+  const std::vector<FieldText> expected{{Field::Psi, "14.6959"}, {Field::Pasc, "101324.659396"},
+                                        {Field::Litre, "10"},    {Field::Po_cu, "610.237"},
+                                        {Field::Gram, "1000"},   {Field::Lb, "2.204625"}};
+  EXPECT_EQ(Writes({"", "", "0", "-0"}), expected);
+}
+
+TEST_F(Results, AnyValueOutOfRangeWritesNothing) {
+  state.PressAtm = 2;
+  state.MassG = 1e303;  // its cut to six decimals overflows
+  const Outcome<std::vector<FieldText>> writes = ShowResults(state, {"", "0", "10", "0"});
+  ASSERT_FALSE(writes.ok());
+  EXPECT_EQ(writes.fault(), Fault::OutOfRange);
+}
+
+}  // namespace
