@@ -1,0 +1,145 @@
+#include "ChartBox.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <QStringList>
+
+#include "Twips.h"
+
+namespace {
+
+const QColor PressureInk(0, 0, 192);
+const QColor TemperatureInk(0, 128, 0);
+const QColor GridInk(192, 192, 192);
+const QColor DashInk(255, 0, 0);
+constexpr qreal DashWidthPx = 3;
+
+// The face the layout was drawn with first, then look-alikes found on other systems.
+QFont ChartFont(const QStringList& families, qreal points) {
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  return font;
+}
+
+LineShape Shape(float x1, float y1, float x2, float y2) {
+  return {x1, y1, x2, y2, true};
+}
+
+QString Indexed(const char* name, std::size_t i) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+}  // namespace
+
+ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
+  resize(Px(7965), Px(5115));
+  QPalette box = palette();
+  box.setColor(QPalette::Window, box.color(QPalette::HighlightedText));
+  setPalette(box);
+  setAutoFillBackground(true);
+  BuildLines();
+  BuildLabels();
+}
+
+void ChartBox::BuildLines() {
+  line1_[0] = Shape(825, 4725, 825, 600);
+  for (std::size_t j = 1; j <= 17; ++j) {
+    const auto x = static_cast<float>(1200 + 375 * (j - 1));
+    line1_[j] = Shape(x, 4725, x, 600);
+  }
+  line1_[18] = Shape(7575, 4725, 7575, 600);
+  line2_[0] = Shape(825, 4725, 7575, 4725);
+  for (std::size_t j = 1; j <= 10; ++j) {
+    const auto y = static_cast<float>(4350 - 375 * static_cast<int>(j - 1));
+    line2_[j] = Shape(825, y, 7575, y);
+  }
+  line2_[11] = Shape(825, 600, 7575, 600);
+}
+
+QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align,
+                            const QColor& ink, QPalette::ColorRole ground) {
+  auto* label = new QLabel(this);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+  label->setAlignment(align | Qt::AlignTop);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, ink);
+  colours.setColor(QPalette::Window, palette().color(ground));
+  label->setPalette(colours);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+void ChartBox::BuildLabels() {
+  // Title-bar text has no role of its own in QPalette; BrightText is the light text colour
+  // meant to stand on dark bars, which is what the title bar's text colour is.
+  const auto title = QPalette::BrightText;
+  const auto ground = QPalette::HighlightedText;
+  label9_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter,
+                      palette().color(QPalette::WindowText), title);
+  label9_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label9_->setLineWidth(1);
+  label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight, PressureInk, title);
+  label5_->setText(QStringLiteral("Pressure"));
+  label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight, PressureInk, title);
+  label6_->setText(QStringLiteral("Pressure"));
+  const QFont small =
+      ChartFont({"Small Fonts", "DejaVu Sans", "Liberation Sans", "sans-serif"}, 6.75);
+  for (std::size_t i = 0; i < label3_.size(); ++i) {
+    const int top = 4275 - 375 * static_cast<int>(i);
+    label3_[i] =
+        MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight, PressureInk, ground);
+    label3_[i]->setFont(small);
+  }
+  const QFont arial = ChartFont({"Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"}, 8.25);
+  for (std::size_t k = 0; k < label4_.size(); ++k) {
+    const int left = 975 + 750 * static_cast<int>(k);
+    label4_[k] = MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter,
+                           TemperatureInk, ground);
+    label4_[k]->setFont(arial);
+  }
+  label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft, TemperatureInk, ground);
+  label7_->setText(QStringLiteral("Temp.  \u00B0F"));
+}
+
+void ChartBox::Show(const ChartPlan& plan) {
+  label9_->setText(QString::fromStdString(plan.title));
+  for (std::size_t k = 0; k < label4_.size(); ++k) {
+    label4_[k]->setText(QString::fromStdString(plan.tempLabels[k]));
+  }
+  label5_->setText(QStringLiteral("Pressure"));
+  label6_->setText(QStringLiteral("psi"));
+  for (std::size_t i = 0; i < label3_.size(); ++i) {
+    label3_[i]->setText(QString::fromStdString(plan.pressLabels[i]));
+  }
+  for (std::size_t s = 0; s < plan.dashes.size(); ++s) line4_[s] = plan.dashes[s];
+  update();
+}
+
+void ChartBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QPen border(palette().color(QPalette::WindowText), 0);
+  const QPen grid(GridInk, 0);
+  const auto draw = [&painter](const LineShape& line) {
+    if (!line.Visible) return;
+    painter.drawLine(QLineF(PxF(line.X1), PxF(line.Y1), PxF(line.X2), PxF(line.Y2)));
+  };
+  for (std::size_t j = 0; j < line1_.size(); ++j) {
+    painter.setPen(j == 0 || j + 1 == line1_.size() ? border : grid);
+    draw(line1_[j]);
+  }
+  for (std::size_t j = 0; j < line2_.size(); ++j) {
+    painter.setPen(j == 0 || j + 1 == line2_.size() ? border : grid);
+    draw(line2_[j]);
+  }
+  // Flat ends keep each dash 45 twips long, so the undrawn gaps between dashes stay open.
+  QPen dash(DashInk, DashWidthPx);
+  dash.setCapStyle(Qt::FlatCap);
+  painter.setPen(dash);
+  for (const LineShape& line : line4_) draw(line);
+}

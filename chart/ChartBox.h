@@ -2,6 +2,8 @@
 // Picture1: the chart box. It owns the fixed line shapes and labels of the chart, created once
 // with the window, and paints the line shapes from their stored end points.
 
+#include <QPalette>
+#include <QRect>
 #include <QWidget>
 #include <array>
 
@@ -24,6 +26,11 @@ class ChartBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void BuildLines();
+  void BuildLabels();
+  QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align, const QColor& ink,
+                    QPalette::ColorRole ground);
+
   std::array<LineShape, 19> line1_{};  // left border, vertical grid, right border
   std::array<LineShape, 12> line2_{};  // bottom border, horizontal grid, top border
   std::array<LineShape, Line4Count> line4_{};

@@ -41,12 +41,16 @@ struct ChartInputs {
 };
 
 struct ChartPlan {
-  std::string title;                         // Label9
-  std::array<std::string, 9> tempLabels;     // Label4(0..8)
-  std::array<std::string, 10> pressLabels;   // Label3(0..9)
-  std::array<LineShape, DashCount> dashes;   // Line4(0..66)
+  std::string title;                        // Label9
+  std::array<std::string, 9> tempLabels;    // Label4(0..8)
+  std::array<std::string, 10> pressLabels;  // Label3(0..9)
+  std::array<LineShape, DashCount> dashes;  // Line4(0..66)
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
 };
+
+// The pressure between two grid lines for a whole-psi estimate: the first rung of
+// 1, 2.5, 5, 10, 25, ..., 50000 strictly above it, or the estimate itself from 50000 on.
+double PressureStep(double estimate);
 
 // The whole chart, or the Fault that prevents it; s changes only when the plan succeeds.
 Outcome<ChartPlan> PlanChart(GasState& s, const GasTable& t, const ChartInputs& in);

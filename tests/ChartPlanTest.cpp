@@ -1,1 +1,374 @@
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ChartPlan.h"
+#include "NumberText.h"
+#include "Solvers.h"
+
+namespace {
+
+constexpr float Nitrogen = 4;
+constexpr float CarbonDioxide = 7;
+
+// Grid line y of pressure label i.
+constexpr float GridY(int i) {
+  return static_cast<float>(4350 - 375 * i);
+}
+
+auto Fields(const GasState& s) {
+  return std::tie(s.Patm, s.Rgas, s.VolumeL, s.PsiGauge, s.PressAtm, s.TempF, s.TempK, s.MassG,
+                  s.GasIndex, s.MolarVol, s.Acoef, s.Bcoef, s.Eps, s.Poly, s.Vprev, s.Fval, s.Fder,
+                  s.LoopI, s.DegPerTwip, s.HalfSeg, s.SegIndex, s.PStep);
+}
+
+bool SameShape(const LineShape& a, const LineShape& b) {
+  return std::tie(a.X1, a.Y1, a.X2, a.Y2, a.Visible) == std::tie(b.X1, b.Y1, b.X2, b.Y2, b.Visible);
+}
+
+bool SamePlan(const ChartPlan& a, const ChartPlan& b) {
+  for (std::size_t s = 0; s < a.dashes.size(); ++s) {
+    if (!SameShape(a.dashes[s], b.dashes[s])) return false;
+  }
+  return std::tie(a.title, a.tempLabels, a.pressLabels, a.sliderMin, a.sliderMax, a.sliderValue) ==
+         std::tie(b.title, b.tempLabels, b.pressLabels, b.sliderMin, b.sliderMax, b.sliderValue);
+}
+
+class ChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FillGasModel(table, state); }
+
+  Outcome<ChartPlan> Plan(float gas, const ChartInputs& in) {
+    state.GasIndex = gas;
+    return PlanChart(state, table, in);
+  }
+
+  // The gauge pressure the solver gives on its own, for checking where the chart put it.
+  double PressureAt(float gas, double tempF, double litre, double gram) const {
+    GasState probe = state;
+    probe.GasIndex = gas;
+    probe.TempF = tempF;
+    EXPECT_TRUE(CalcPressure(probe, table, litre, gram).ok());
+    return probe.PsiGauge;
+  }
+
+  GasTable table;
+  GasState state;
+};
+
+// ---- Pressure step ----------------------------------------------------------------------------
+
+TEST(PressureStepTest, EstimateMovesToTheFirstRungAboveIt) {
+  struct Case {
+    double estimate;
+    double step;
+  };
+  const Case cases[] = {
+      {-7, 1},        {0, 1},         {1, 2.5},       {2, 2.5},       {3, 5},
+      {4, 5},         {5, 10},        {9, 10},        {10, 25},       {24, 25},
+      {25, 50},       {49, 50},       {50, 100},      {249, 250},     {250, 500},
+      {999, 1000},    {1000, 2500},   {4999, 5000},   {5000, 10000},  {24999, 25000},
+      {25000, 50000}, {49999, 50000}, {50000, 50000}, {50001, 50001}, {1e6, 1e6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PressureStep(c.estimate), c.step) << "estimate " << c.estimate;
+  }
+}
+
+// ---- Stop list --------------------------------------------------------------------------------
+
+TEST(FillStopListTest, ClampsAndOffersStopsBelow501) {
+  struct Case {
+    const char* start;
+    std::optional<std::string> rewritten;
+    std::size_t count;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"-75", "-60", 35, "-44", "500"},
+      {"-60", std::nullopt, 35, "-44", "500"},
+      {"-60.0", std::nullopt, 35, "-44", "500"},
+      {"-1e300", "-60", 35, "-44", "500"},
+      {"32", std::nullopt, 29, "48", "496"},
+      {" 32 ", std::nullopt, 29, "48", "496"},
+      {"18.6", std::nullopt, 30, "34.6", "498.6"},
+      {"484.5", std::nullopt, 1, "500.5", "500.5"},
+      {"485", std::nullopt, 0, "", ""},
+      {"1e300", std::nullopt, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    GasState s;
+    Outcome<StopList> list = FillStopList(s, c.start);
+    ASSERT_TRUE(list.ok()) << c.start;
+    EXPECT_EQ(list->startText, c.rewritten) << c.start;
+    ASSERT_EQ(list->entries.size(), c.count) << c.start;
+    EXPECT_EQ(s.LoopI, 81) << c.start;
+    if (c.count == 0) continue;
+    EXPECT_EQ(list->entries.front(), c.first) << c.start;
+    EXPECT_EQ(list->entries.back(), c.last) << c.start;
+    const double first = ValueOf(list->entries.front());
+    for (std::size_t i = 1; i < list->entries.size(); ++i) {
+      EXPECT_NEAR(ValueOf(list->entries[i]), first + 16.0 * static_cast<double>(i), 1e-9);
+    }
+  }
+}
+
+TEST(FillStopListTest, TextThatIsNotANumberChangesNothing) {
+  for (const char* start : {"", "   ", "abc", "12abc", "1,5", "--3"}) {
+    GasState s;
+    s.LoopI = 7;
+    Outcome<StopList> list = FillStopList(s, start);
+    ASSERT_FALSE(list.ok()) << '"' << start << '"';
+    EXPECT_EQ(list.fault(), Fault::StartNotANumber);
+    EXPECT_EQ(s.LoopI, 7);
+  }
+}
+
+// ---- Chart ------------------------------------------------------------------------------------
+
+struct Example {
+  const char* name;
+  float gas;
+  ChartInputs in;
+  std::array<const char*, 9> temps;
+  std::array<const char*, 10> pressures;
+  double step;
+  std::int16_t sliderMin, sliderMax;
+  int lowGrid;   // the first point lies between this grid line and the next one up
+  int highGrid;  // and the last one between this and the next one up
+};
+
+const Example Examples[] = {
+    {"nitrogen",
+     Nitrogen,
+     {"32", "192", "100", "Nitrogen", "10"},
+     {"32", "52", "72", "92", "112", "132", "152", "172", "192"},
+     {"100", "110", "120", "130", "140", "150", "160", "170", "180", "190"},
+     10,
+     132,
+     292,
+     0,
+     4},
+    {"carbon dioxide",
+     CarbonDioxide,
+     {"-60", "500", "500", "Carbon Dioxide", "5"},
+     {"-60", "10", "80", "150", "220", "290", "360", "430", "500"},
+     {"290", "540", "790", "1040", "1290", "1540", "1790", "2040", "2290", "2540"},
+     250,
+     40,
+     600,
+     0,
+     4},
+    {"negative gauge",
+     Nitrogen,
+     {"32", "192", "1", "Nitrogen", "10"},
+     {"32", "52", "72", "92", "112", "132", "152", "172", "192"},
+     {"-20", "-17.5", "-15", "-12.5", "-10", "-7.5", "-5", "-2.5", "0", "2.5"},
+     2.5,
+     132,
+     292,
+     2,
+     2},
+    {"fractional start",
+     Nitrogen,
+     {"18.6", "66.6", "100", "Nitrogen", "10"},
+     {"18.6", "25", "31", "37", "43", "49", "55", "61", "66.6"},
+     {"90", "95", "100", "105", "110", "115", "120", "125", "130", "135"},
+     5,
+     119,
+     167,
+     1,
+     4},
+};
+
+TEST_F(ChartTest, WorkedExamples) {
+  for (const Example& e : Examples) {
+    SCOPED_TRACE(e.name);
+    Outcome<ChartPlan> plan = Plan(e.gas, e.in);
+    ASSERT_TRUE(plan.ok());
+    for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(plan->tempLabels[k], e.temps[k]) << k;
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(plan->pressLabels[i], e.pressures[i]) << i;
+    EXPECT_EQ(state.PStep, e.step);
+    EXPECT_EQ(plan->sliderMin, e.sliderMin);
+    EXPECT_EQ(plan->sliderMax, e.sliderMax);
+    EXPECT_EQ(plan->sliderValue, e.sliderMin);
+    const float first = plan->dashes.front().Y1;
+    const float last = plan->dashes.back().Y2;
+    EXPECT_LT(first, GridY(e.lowGrid));
+    EXPECT_GT(first, GridY(e.lowGrid + 1));
+    EXPECT_LT(last, GridY(e.highGrid));
+    EXPECT_GT(last, GridY(e.highGrid + 1));
+  }
+}
+
+TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
+  Outcome<ChartPlan> plan = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
+  ASSERT_TRUE(plan.ok());
+  EXPECT_EQ(plan->title, "Pressure vs. Temperature for 100 grams of Nitrogen in a 10 liter tank.");
+  for (std::size_t i = 0; i < plan->dashes.size(); ++i) {
+    const LineShape& dash = plan->dashes[i];
+    EXPECT_EQ(dash.X1, static_cast<float>(1200 + 90 * i)) << i;
+    EXPECT_EQ(dash.X2, static_cast<float>(1245 + 90 * i)) << i;
+    EXPECT_TRUE(dash.Visible) << i;
+    if (i > 0) {
+      EXPECT_LT(dash.Y1, plan->dashes[i - 1].Y2) << "pressure rises along the curve";
+    }
+  }
+  EXPECT_EQ(plan->dashes[66].X2, 7185);
+
+  // Point 0 at Start, and the last point (133) is the one the record was left at.
+  const double p32 = PressureAt(Nitrogen, 32, 10, 100);
+  EXPECT_NEAR(p32, 102, 1);
+  EXPECT_EQ(plan->dashes[0].Y1, static_cast<float>(4350 - ((p32 - 100) / 10) * 375));
+  EXPECT_EQ(plan->dashes[66].Y2, static_cast<float>(4350 - ((state.PsiGauge - 100) / 10) * 375));
+  EXPECT_NEAR(state.PsiGauge, PressureAt(Nitrogen, 32 + 133 * 1.2, 10, 100), 1e-9);
+
+  EXPECT_EQ(state.LoopI, 10);
+  EXPECT_EQ(state.HalfSeg, 0);
+  EXPECT_EQ(state.SegIndex, 67);
+  EXPECT_EQ(state.DegPerTwip, 160.0 / 6000);
+  EXPECT_NEAR(state.TempF, 32 + 134 * 1.2, 1e-9);
+  EXPECT_EQ(state.GasIndex, Nitrogen);
+}
+
+TEST_F(ChartTest, TextsGoInAsTyped) {
+  Outcome<ChartPlan> typed = Plan(Nitrogen, {"32.0", " 192", " 100 g", "nitro gen", "10 L"});
+  Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
+  ASSERT_TRUE(typed.ok());
+  ASSERT_TRUE(plain.ok());
+  EXPECT_EQ(typed->title,
+            "Pressure vs. Temperature for  100 g grams of nitro gen in a 10 L liter tank.");
+  EXPECT_EQ(typed->tempLabels[0], "32.0");
+  EXPECT_EQ(typed->tempLabels[8], " 192");
+  for (std::size_t k = 1; k < 8; ++k) EXPECT_EQ(typed->tempLabels[k], plain->tempLabels[k]);
+  EXPECT_EQ(typed->pressLabels, plain->pressLabels);
+}
+
+TEST_F(ChartTest, SameInputsGiveTheSameChartAndRecord) {
+  const ChartInputs in{"-60", "500", "500", "Carbon Dioxide", "5"};
+  Outcome<ChartPlan> first = Plan(CarbonDioxide, in);
+  const GasState after = state;
+  Outcome<ChartPlan> second = Plan(CarbonDioxide, in);
+  ASSERT_TRUE(first.ok());
+  ASSERT_TRUE(second.ok());
+  EXPECT_TRUE(SamePlan(*first, *second));
+  EXPECT_EQ(Fields(state), Fields(after));
+}
+
+TEST_F(ChartTest, NarrowAndWideRangesFillEveryDash) {
+  for (const char* stop : {"48", "592", "32000"}) {
+    Outcome<ChartPlan> plan = Plan(Nitrogen, {"32", stop, "100", "Nitrogen", "10"});
+    ASSERT_TRUE(plan.ok()) << stop;
+    EXPECT_EQ(state.SegIndex, 67) << stop;
+    EXPECT_EQ(state.HalfSeg, 0) << stop;
+  }
+}
+
+// A range one unit in the last place wide cannot move the running temperature at all.
+TEST_F(ChartTest, StalledSweepStopsAfterEveryDashIsSet) {
+  Outcome<ChartPlan> plan =
+      Plan(Nitrogen, {"32000", "32000.000000000004", "100", "Nitrogen", "10"});
+  ASSERT_TRUE(plan.ok());
+  EXPECT_EQ(state.SegIndex, 67);
+  EXPECT_EQ(state.TempF, 32000);
+  for (const LineShape& dash : plan->dashes) {
+    EXPECT_EQ(dash.Y1, plan->dashes[0].Y1);
+    EXPECT_EQ(dash.Y2, plan->dashes[0].Y1);
+  }
+}
+
+struct FailureCase {
+  const char* name;
+  ChartInputs in;
+  Fault fault;
+};
+
+const FailureCase Failures[] = {
+    {"no stop", {"32", "", "100", "Nitrogen", "10"}, Fault::NoStopChosen},
+    {"blank start", {"", "192", "100", "Nitrogen", "10"}, Fault::StartNotANumber},
+    {"start with letters", {"32F", "192", "100", "Nitrogen", "10"}, Fault::StartNotANumber},
+    {"mass 0", {"32", "192", "0", "Nitrogen", "10"}, Fault::NoMassOrVolume},
+    {"mass blank", {"32", "192", "", "Nitrogen", "10"}, Fault::NoMassOrVolume},
+    {"volume 0", {"32", "192", "100", "Nitrogen", "0"}, Fault::NoMassOrVolume},
+    {"volume letters", {"32", "192", "100", "Nitrogen", "ten"}, Fault::NoMassOrVolume},
+    {"stop equal", {"32", "32.0", "100", "Nitrogen", "10"}, Fault::StopNotAboveStart},
+    {"stop below", {"192", "32", "100", "Nitrogen", "10"}, Fault::StopNotAboveStart},
+    {"slider range", {"40000", "40016", "100", "Nitrogen", "10"}, Fault::IntegerRange},
+    {"temperature overflow", {"1e103", "2e103", "100", "Nitrogen", "10"}, Fault::OutOfRange},
+    // 100 units in the last place wide: each step of 0.75 of a unit rounds up to a whole one,
+    // so the running temperature passes the stop after 101 points.
+    {"sweep ends early",
+     {"32000", "32000.00000000036379788", "100", "Nitrogen", "10"},
+     Fault::OutOfRange},
+};
+
+TEST_F(ChartTest, FailureLeavesTheRecordAsItWas) {
+  ASSERT_TRUE(Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"}).ok());
+  state.Poly = {1, 2, 3, 4, 5};
+  state.Vprev = 0.25;
+  const GasState before = state;
+  for (const FailureCase& c : Failures) {
+    Outcome<ChartPlan> plan = PlanChart(state, table, c.in);
+    ASSERT_FALSE(plan.ok()) << c.name;
+    EXPECT_EQ(plan.fault(), c.fault) << c.name;
+    EXPECT_EQ(Fields(state), Fields(before)) << c.name;
+  }
+}
+
+// ---- Slider readout ---------------------------------------------------------------------------
+
+TEST_F(ChartTest, ReadoutAtSliderValues) {
+  struct Case {
+    std::int16_t value;
+    const char* gram;
+    const char* temperature;
+    std::optional<double> psi;  // about
+  };
+  const Case cases[] = {
+      {132, "100", "32", 102},          {119, "100", "19", 99.3}, {200, "100", "100", 119},
+      {40, "100", "-60", std::nullopt}, {132, "1", "32", -13.5},
+  };
+  state.GasIndex = Nitrogen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.temperature);
+    Readout r = ReadSlider(state, table, c.value, "10", c.gram);
+    EXPECT_EQ(r.temperature, c.temperature);
+    EXPECT_EQ(state.TempF, ValueOf(c.temperature));
+    ASSERT_TRUE(r.pressure.ok());
+    const double shown = ValueOf(*r.pressure);
+    if (c.psi) {
+      EXPECT_NEAR(shown, *c.psi, 1);
+    }
+    // Cut to three decimals towards minus infinity, also below zero.
+    EXPECT_LE(shown, state.PsiGauge);
+    EXPECT_GT(shown, state.PsiGauge - 0.001);
+    EXPECT_EQ(std::floor(shown * 1000 + 0.5), shown * 1000);
+  }
+}
+
+TEST_F(ChartTest, ReadoutNegativePressureIsFlooredNotTruncated) {
+  state.GasIndex = Nitrogen;
+  Readout r = ReadSlider(state, table, 132, "10", "1");
+  ASSERT_TRUE(r.pressure.ok());
+  ASSERT_LT(state.PsiGauge, -13.5);
+  const double towardZero = std::trunc(state.PsiGauge * 1000) / 1000;
+  EXPECT_NEAR(ValueOf(*r.pressure), towardZero - 0.001, 1e-9);
+}
+
+TEST_F(ChartTest, ReadoutWithoutMassOrVolumeStillShowsTheTemperature) {
+  state.GasIndex = Nitrogen;
+  for (auto [litre, gram] : {std::pair{"10", "0"}, std::pair{"", "100"}, std::pair{"0", "0"}}) {
+    Readout r = ReadSlider(state, table, 132, litre, gram);
+    EXPECT_EQ(r.temperature, "32");
+    ASSERT_FALSE(r.pressure.ok());
+    EXPECT_EQ(r.pressure.fault(), Fault::NoMassOrVolume);
+  }
+}
+
+}  // namespace
