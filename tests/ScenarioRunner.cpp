@@ -1,1 +1,170 @@
-int main() { return 0; }
+// gaseos-scenario FILE... : runs each scenario file on a fresh window ("-" reads standard
+// input), prints ok or FAIL for every check and every failed step, and ends with the totals.
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "scenario_driver.h"
+#include "scenario_script.h"
+
+namespace {
+
+struct Verdict {
+  enum Kind { Done, Passed, Failed } kind = Done;
+  QString text;  // what a check got, or why a step failed
+};
+
+Verdict Fail(const QString& why) {
+  return {Verdict::Failed, why};
+}
+Verdict Act(const QString& error) {
+  return error.isEmpty() ? Verdict{} : Fail(error);
+}
+
+using Command = std::function<Verdict(WindowDriver&, QString rest)>;
+
+Verdict TypeStep(WindowDriver& w, QString rest) {
+  const QString name = TakeWord(rest);
+  const auto text = TextArgument(rest);
+  if (name.isEmpty() || !text) return Fail("usage: type NAME TEXT");
+  return Act(w.Type(name, *text));
+}
+
+Verdict ChooseStep(WindowDriver& w, QString rest) {
+  const QString name = TakeWord(rest);
+  const auto entry = TextArgument(rest);
+  if (name.isEmpty() || !entry) return Fail("usage: choose NAME ENTRY");
+  return Act(w.Choose(name, *entry));
+}
+
+Verdict SlideStep(WindowDriver& w, QString rest) {
+  const QString name = TakeWord(rest);
+  bool ok = false;
+  const int value = TakeWord(rest).toInt(&ok);
+  if (name.isEmpty() || !ok || !rest.isEmpty()) return Fail("usage: slide NAME VALUE");
+  return Act(w.Slide(name, value));
+}
+
+Verdict PrintStep(WindowDriver& w, QString rest) {
+  if (rest.isEmpty()) return Fail("usage: print NAME...");
+  for (QString name = TakeWord(rest); !name.isEmpty(); name = TakeWord(rest)) {
+    const Reading r = w.Read(name);
+    if (!r.error.isEmpty()) return Fail(r.error);
+    std::printf("%s=%s\n", qUtf8Printable(name), qUtf8Printable(r.value));
+  }
+  return {};
+}
+
+Verdict ExpectStep(WindowDriver& w, QString rest) {
+  const QString name = TakeWord(rest);
+  const auto wanted = TextArgument(rest);
+  if (name.isEmpty() || !wanted) return Fail("usage: expect NAME VALUE");
+  const Reading r = w.Read(name);
+  if (!r.error.isEmpty()) return Fail(r.error);
+  const QString got = name + "=\"" + r.value + '"';
+  if (r.value == *wanted) return {Verdict::Passed, got};
+  return Fail(got + ", expected \"" + *wanted + '"');
+}
+
+Verdict NearStep(WindowDriver& w, QString rest) {
+  const QString name = TakeWord(rest);
+  bool numberOk = false, toleranceOk = false;
+  const double number = TakeWord(rest).toDouble(&numberOk);
+  const double tolerance = TakeWord(rest).toDouble(&toleranceOk);
+  if (name.isEmpty() || !numberOk || !toleranceOk || !rest.isEmpty())
+    return Fail("usage: near NAME NUMBER TOLERANCE");
+  const Reading r = w.Read(name);
+  if (!r.error.isEmpty()) return Fail(r.error);
+  bool valueOk = false;
+  const double value = r.value.toDouble(&valueOk);
+  const QString got = QString("%1=\"%2\"").arg(name, r.value);
+  const QString range = QString("%1 +- %2").arg(number).arg(tolerance);
+  if (valueOk && std::abs(value - number) <= tolerance) return {Verdict::Passed, got};
+  return Fail(got + ", expected " + range);
+}
+
+const std::map<QString, Command>& Commands() {
+  static const std::map<QString, Command> commands{
+      {"type", TypeStep},
+      {"tab", [](WindowDriver& w, const QString&) { return Act(w.Tab()); }},
+      {"click", [](WindowDriver& w, const QString& name) { return Act(w.Click(name)); }},
+      {"choose", ChooseStep},
+      {"slide", SlideStep},
+      {"print", PrintStep},
+      {"expect", ExpectStep},
+      {"near", NearStep},
+  };
+  return commands;
+}
+
+struct Totals {
+  int passed = 0;
+  int failed = 0;
+};
+
+void Report(const QString& where, const Verdict& v, Totals& totals) {
+  if (v.kind == Verdict::Done) return;
+  const bool ok = v.kind == Verdict::Passed;
+  ++(ok ? totals.passed : totals.failed);
+  std::printf("%s: %s %s\n", qUtf8Printable(where), ok ? "ok" : "FAIL", qUtf8Printable(v.text));
+}
+
+bool IsCheck(const Step& step) {
+  return step.command == "expect" || step.command == "near";
+}
+
+Verdict Perform(WindowDriver& window, const Step& step) {
+  const auto found = Commands().find(step.command);
+  if (found == Commands().end()) return Fail("unknown command " + step.command);
+  Verdict v = found->second(window, step.rest);
+  if (v.kind == Verdict::Failed && !IsCheck(step))
+    v.text = step.command + ' ' + step.rest + ": " + v.text;
+  return v;
+}
+
+void RunFile(const QString& path, Totals& totals) {
+  const QString label = path == "-" ? QString("stdin") : QFileInfo(path).fileName();
+  QFile file;
+  const bool opened = path == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                  : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+  if (!opened) {
+    Report(label, Fail("cannot read " + path), totals);
+    return;
+  }
+  const std::vector<Step> steps = ReadSteps(file);
+  // A scenario that checks nothing would pass whatever the window does.
+  if (std::none_of(steps.begin(), steps.end(), IsCheck))
+    Report(label, Fail("no expect or near in this file"), totals);
+
+  WindowDriver window;
+  if (!window.StartError().isEmpty()) {
+    Report(label, Fail(window.StartError()), totals);
+    return;
+  }
+  for (const Step& step : steps)
+    Report(QString("%1:%2").arg(label).arg(step.line), Perform(window, step), totals);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const QStringList files = app.arguments().mid(1);
+  if (files.isEmpty()) {
+    std::fprintf(stderr, "usage: gaseos-scenario FILE.scn... (- reads standard input)\n");
+    return 2;
+  }
+  Totals totals;
+  for (const QString& path : files) RunFile(path, totals);
+  std::printf("%d passed, %d failed\n", totals.passed, totals.failed);
+  return totals.failed == 0 ? 0 : 1;
+}
