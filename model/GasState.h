@@ -5,26 +5,26 @@
 #include <array>
 
 struct GasState {
-  double Patm = 0;       // psi per atm, 14.6959 once loaded
-  double Rgas = 0;       // L atm/(mol K), 0.08206 once loaded
-  double VolumeL = 0;    // L
-  double PsiGauge = 0;   // psi above one atmosphere
-  double PressAtm = 0;   // atm absolute
-  double TempF = 0;      // degrees Fahrenheit the solvers work at
-  double TempK = 0;      // TempF in kelvin
-  double MassG = 0;      // g
-  float GasIndex = 0;    // GasTable row of the selected gas, a whole number 0..9
-  double MolarVol = 0;   // L/mol
-  double Acoef = 0;      // A0 (1 - a/v)
-  double Bcoef = 0;      // B0 (1 - b/v)
-  double Eps = 0;        // c / (v T^3)
+  double Patm = 0;               // psi per atm, 14.6959 once loaded
+  double Rgas = 0;               // L atm/(mol K), 0.08206 once loaded
+  double VolumeL = 0;            // L
+  double PsiGauge = 0;           // psi above one atmosphere
+  double PressAtm = 0;           // atm absolute
+  double TempF = 0;              // degrees Fahrenheit the solvers work at
+  double TempK = 0;              // TempF in kelvin
+  double MassG = 0;              // g
+  float GasIndex = 0;            // GasTable row of the selected gas, a whole number 0..9
+  double MolarVol = 0;           // L/mol
+  double Acoef = 0;              // A0 (1 - a/v)
+  double Bcoef = 0;              // B0 (1 - b/v)
+  double Eps = 0;                // c / (v T^3)
   std::array<double, 5> Poly{};  // quartic in the molar volume, constant term first
-  double Vprev = 0;      // Newton iterate at which Fval and Fder were taken
+  double Vprev = 0;              // Newton iterate at which Fval and Fder were taken
   double Fval = 0;
   double Fder = 0;
-  float LoopI = 0;       // the one counter of the window's counted loops
-  double DegPerTwip = 0; // chart temperature scale, degrees F per twip
-  double HalfSeg = 0;    // 0: the next sweep point starts a dash, 1: it ends one
-  float SegIndex = 0;    // dash being filled
-  double PStep = 0;      // psi between two horizontal grid lines
+  float LoopI = 0;        // the one counter of the window's counted loops
+  double DegPerTwip = 0;  // chart temperature scale, degrees F per twip
+  double HalfSeg = 0;     // 0: the next sweep point starts a dash, 1: it ends one
+  float SegIndex = 0;     // dash being filled
+  double PStep = 0;       // psi between two horizontal grid lines
 };

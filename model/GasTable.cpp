@@ -1,0 +1,41 @@
+#include "GasTable.h"
+
+#include "Solvers.h"
+
+namespace {
+
+struct GasRow {
+  std::string_view name;
+  double A0, a, B0, b, c, M;
+};
+
+// Neon's and Argon's a are 0.2196 and 0.2328, not the 0.02196 and 0.02328 of some printed tables.
+constexpr std::array<GasRow, GasCount> Rows{{
+    {"Helium", 0.0216, 0.05984, 0.014, 0, 40, 4.0026},
+    {"Neon", 0.2125, 0.2196, 0.0206, 0, 1010, 20.183},
+    {"Argon", 1.2907, 0.2328, 0.03931, 0, 59900, 39.948},
+    {"Hydrogen", 0.1975, -0.00506, 0.02096, -0.04359, 504, 2.01594},
+    {"Nitrogen", 1.3445, 0.02617, 0.05046, -0.00691, 42000, 28.0134},
+    {"Oxygen", 1.4911, 0.02562, 0.04624, 0.004208, 48000, 31.9988},
+    {"Air", 1.3012, 0.01931, 0.04611, -0.001101, 43400, 29},
+    {"Carbon Dioxide", 5.0065, 0.07132, 0.10476, 0.07235, 660000, 44.00995},
+    {"Ammonia", 2.393, 0.17031, 0.03415, 0.19112, 4768700, 17.03061},
+    {"Methane", 2.2769, 0.01855, 0.05587, -0.01587, 128300, 16.04303},
+}};
+
+}  // namespace
+
+void FillGasModel(GasTable& table, GasState& state) {
+  state.Patm = 14.6959;
+  state.Rgas = 0.08206;
+  for (std::size_t k = 0; k < GasCount; ++k) {
+    const GasRow& row = Rows[k];
+    table.name[k] = row.name;
+    table.A0[k] = row.A0;
+    table.a[k] = row.a;
+    table.B0[k] = row.B0;
+    table.b[k] = row.b;
+    table.c[k] = row.c;
+    table.M[k] = row.M;
+  }
+}

@@ -8,28 +8,29 @@
 
 enum class Fault : std::uint8_t {
   // Number texts
-  NotANumber,     // a strict parse met text that is not exactly one number
-  IntegerRange,   // a rounding to a 16- or 32-bit integer left its range
+  NotANumber,    // a strict parse met text that is not exactly one number
+  IntegerRange,  // a rounding to a 16- or 32-bit integer left its range
   // Gas model
-  ZeroMass,       // the mass reads as 0
-  ZeroVolume,     // the volume reads as 0
-  AbsoluteZero,   // the temperature is 0 K
-  ZeroPressure,   // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
-  OutOfRange,     // a step left the double range
-  NoRoot,         // the Newton iteration did not settle within MaxNewtonSteps
-  FlatDerivative, // the Newton iteration met a zero derivative
-  BadGasIndex,    // the gas row lies outside the table
+  ZeroMass,        // the mass reads as 0
+  ZeroVolume,      // the volume reads as 0
+  AbsoluteZero,    // the temperature is 0 K
+  ZeroPressure,    // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
+  OutOfRange,      // a step left the double range
+  NoRoot,          // the Newton iteration did not settle within MaxNewtonSteps
+  FlatDerivative,  // the Newton iteration met a zero derivative
+  SpuriousRoot,    // the Newton iteration settled where the equation does not hold (v near 0)
+  BadGasIndex,     // the gas row lies outside the table
   // Chart
-  NoStopChosen,      // no stop temperature is picked
-  StartNotANumber,   // the start temperature is not a number
-  NoMassOrVolume,    // mass or volume reads as 0
-  StopNotAboveStart, // the range is empty or falling
+  NoStopChosen,       // no stop temperature is picked
+  StartNotANumber,    // the start temperature is not a number
+  NoMassOrVolume,     // mass or volume reads as 0
+  StopNotAboveStart,  // the range is empty or falling
 };
 
 template <typename T>
 class [[nodiscard]] Outcome {
  public:
-  Outcome(T value) : value_(std::move(value)), ok_(true) {}  // NOLINT: implicit on purpose
+  Outcome(T value) : value_(std::move(value)), ok_(true) {}      // NOLINT: implicit on purpose
   Outcome(Fault fault) : value_(), fault_(fault), ok_(false) {}  // NOLINT
 
   bool ok() const { return ok_; }

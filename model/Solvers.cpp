@@ -1,0 +1,178 @@
+#include "Solvers.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// The threshold is the double nearest to 1e-6; a step of exactly that size ends the iteration.
+constexpr double StopStep = 1e-6;
+
+// The gas row GasIndex selects: the nearest whole number, halves to even, inside the table.
+Outcome<std::size_t> GasRow(float index) {
+  if (!(index > -1 && index < static_cast<float>(GasCount))) return Fault::BadGasIndex;  // NaN too
+  const auto k = static_cast<std::size_t>(index);
+  if (static_cast<float>(k) == index) return k;  // the panel only ever stores whole rows
+  double whole = std::floor(static_cast<double>(index));
+  const double rest = index - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2) != 0)) whole += 1;
+  if (whole < 0 || whole >= static_cast<double>(GasCount)) return Fault::BadGasIndex;
+  return static_cast<std::size_t>(whole);
+}
+
+// A step's result is stored only while it stays finite: an overflow or an invalid operation
+// anywhere in the step leaves an infinity or a NaN in it.
+[[nodiscard]] bool Keep(double& field, double value) {
+  if (!std::isfinite(value)) return false;
+  field = value;
+  return true;
+}
+
+// Tested before dividing, so no division by zero ever happens. whenZero names the input that
+// made the divisor 0; a divisor that underflowed to 0 or overflowed is out of range.
+Done Divisor(double divisor, Fault whenZero) {
+  if (divisor == 0) return whenZero;
+  if (!std::isfinite(divisor)) return Fault::OutOfRange;
+  return {};
+}
+
+Done Quotient(double& field, double numerator, double divisor, Fault whenZero) {
+  if (Done d = Divisor(divisor, whenZero); !d) return d;
+  if (!Keep(field, numerator / divisor)) return Fault::OutOfRange;
+  return {};
+}
+
+double Kelvin(double tempF) {
+  return ((tempF - 32) * 5) / 9 + 273.16;
+}
+
+Done StoreKelvin(GasState& s) {
+  if (!Keep(s.TempK, Kelvin(s.TempF))) return Fault::OutOfRange;
+  return {};
+}
+
+Fault Cause(bool inputIsZero, Fault fault) {
+  return inputIsZero ? fault : Fault::OutOfRange;
+}
+
+// Molar volume and the two coefficients that depend on it.
+Done MolarTerms(GasState& s, const GasTable& t, std::size_t k) {
+  if (Done d = Quotient(s.MolarVol, t.M[k] * s.VolumeL, s.MassG, Fault::ZeroMass); !d) return d;
+  if (Done d = Divisor(s.MolarVol, Cause(s.VolumeL == 0, Fault::ZeroVolume)); !d) return d;
+  if (!Keep(s.Acoef, (1 - t.a[k] / s.MolarVol) * t.A0[k])) return Fault::OutOfRange;
+  if (!Keep(s.Bcoef, (1 - t.b[k] / s.MolarVol) * t.B0[k])) return Fault::OutOfRange;
+  return {};
+}
+
+// Eps, then the equation of state itself, absolute and gauge.
+Done PressureTerms(GasState& s, const GasTable& t, std::size_t k) {
+  const Fault cold = Cause(s.TempK == 0, Fault::AbsoluteZero);
+  if (Done d = Quotient(s.Eps, t.c[k], std::pow(s.TempK, 3) * s.MolarVol, cold); !d) return d;
+  const double force = ((s.Rgas * s.TempK) * (1 - s.Eps)) * (s.MolarVol + s.Bcoef) - s.Acoef;
+  if (Done d = Quotient(s.PressAtm, force, std::pow(s.MolarVol, 2), Fault::OutOfRange); !d) {
+    return d;
+  }
+  if (!Keep(s.PsiGauge, (s.PressAtm - 1) * s.Patm)) return Fault::OutOfRange;
+  return {};
+}
+
+// Coefficients of the quartic, c0 first; each is stored as soon as it is known.
+Done Quartic(GasState& s, const GasTable& t, std::size_t k) {
+  const double R = s.Rgas;
+  const double T = s.TempK;
+  const double A0 = t.A0[k], a = t.a[k], B0 = t.B0[k], b = t.b[k], c = t.c[k];
+  const double T2 = std::pow(T, 2);
+  std::array<double, 5>& p = s.Poly;
+  if (Done d = Quotient(p[0], R * c * b * B0, T2, Cause(T == 0, Fault::AbsoluteZero)); !d) return d;
+  const bool finite = Keep(p[1], (-R) * T * b * B0 - (R * c * B0) / T2 + a * A0) &&
+                      Keep(p[2], R * T * B0 - (R * c) / T2 - A0) && Keep(p[3], R * T) &&
+                      Keep(p[4], -s.PressAtm);
+  return finite ? Done() : Done(Fault::OutOfRange);
+}
+
+// One Newton step from Vprev; the new iterate goes to MolarVol.
+Done NewtonStep(GasState& s) {
+  const double V = s.Vprev;
+  const std::array<double, 5>& c = s.Poly;
+  const double V2 = std::pow(V, 2), V3 = std::pow(V, 3), V4 = std::pow(V, 4);
+  if (!Keep(s.Fval, ((V4 * c[4] + V3 * c[3]) + V2 * c[2]) + c[1] * V + c[0])) {
+    return Fault::OutOfRange;
+  }
+  if (!Keep(s.Fder, ((V2 * (3 * c[3]) + V3 * (4 * c[4])) + (2 * c[2]) * V) + c[1])) {
+    return Fault::OutOfRange;
+  }
+  if (s.Fder == 0) return Fault::FlatDerivative;
+  if (!Keep(s.MolarVol, V - s.Fval / s.Fder)) return Fault::OutOfRange;
+  return {};
+}
+
+// Multiplying the equation through by v^4 gave the quartic a root the equation does not have:
+// v = 0 for the gases whose b is 0. Newton's method can settle on it from the ideal-gas start
+// (argon at -60 F and 4400 psi lands on 2e-19 L/mol), so the result must give P back.
+bool SolvesEquation(const GasState& s, const GasTable& t, std::size_t k) {
+  const double v = s.MolarVol;
+  const double epsDivisor = std::pow(s.TempK, 3) * v;
+  const double v2 = std::pow(v, 2);
+  if (epsDivisor == 0 || v2 == 0) return false;
+  const double A = (1 - t.a[k] / v) * t.A0[k];
+  const double B = (1 - t.b[k] / v) * t.B0[k];
+  const double eps = t.c[k] / epsDivisor;
+  const double P = (((s.Rgas * s.TempK) * (1 - eps)) * (v + B) - A) / v2;
+  return std::abs(P - s.PressAtm) <= 1e-3 * std::abs(s.PressAtm);
+}
+
+Done Iterate(GasState& s, const StepReport& report) {
+  for (int step = 1;; ++step) {
+    if (Done d = NewtonStep(s); !d) return d;
+    const double size = std::abs(s.MolarVol - s.Vprev);
+    if (!std::isfinite(size)) return Fault::OutOfRange;
+    if (report) report(size);
+    if (!(size > StopStep)) return {};
+    if (step == MaxNewtonSteps) return Fault::NoRoot;
+    s.Vprev = s.MolarVol;
+  }
+}
+
+}  // namespace
+
+Done CalcPressure(GasState& s, const GasTable& t, double litre, double gram) {
+  const Outcome<std::size_t> row = GasRow(s.GasIndex);
+  if (!row) return row.fault();
+  s.VolumeL = litre;
+  s.MassG = gram;
+  if (Done d = StoreKelvin(s); !d) return d;
+  if (Done d = MolarTerms(s, t, *row); !d) return d;
+  return PressureTerms(s, t, *row);
+}
+
+Done SolveMolarVolume(GasState& s, const GasTable& t, const StepReport& report) {
+  const Outcome<std::size_t> row = GasRow(s.GasIndex);
+  if (!row) return row.fault();
+  if (Done d = Quartic(s, t, *row); !d) return d;
+  if (Done d = Quotient(s.Vprev, s.Rgas * s.TempK, s.PressAtm, Fault::ZeroPressure); !d) return d;
+  if (Done d = Iterate(s, report); !d) return d;
+  if (!SolvesEquation(s, t, *row)) return Fault::SpuriousRoot;
+  return {};
+}
+
+Done CalcVolume(GasState& s, const GasTable& t, double psi, double gram, const StepReport& report) {
+  const Outcome<std::size_t> row = GasRow(s.GasIndex);
+  if (!row) return row.fault();
+  s.PsiGauge = psi;
+  s.MassG = gram;
+  if (Done d = Quotient(s.PressAtm, s.PsiGauge + s.Patm, s.Patm, Fault::OutOfRange); !d) return d;
+  if (Done d = StoreKelvin(s); !d) return d;
+  if (Done d = SolveMolarVolume(s, t, report); !d) return d;
+  return Quotient(s.VolumeL, s.MolarVol * s.MassG, t.M[*row], Fault::OutOfRange);
+}
+
+Done CalcMass(GasState& s, const GasTable& t, double litre, double psi, const StepReport& report) {
+  const Outcome<std::size_t> row = GasRow(s.GasIndex);
+  if (!row) return row.fault();
+  s.VolumeL = litre;
+  s.PsiGauge = psi;
+  if (Done d = Quotient(s.PressAtm, s.Patm + s.PsiGauge, s.Patm, Fault::OutOfRange); !d) return d;
+  if (Done d = StoreKelvin(s); !d) return d;
+  if (Done d = SolveMolarVolume(s, t, report); !d) return d;
+  return Quotient(s.MassG, t.M[*row] * s.VolumeL, s.MolarVol, Fault::OutOfRange);
+}

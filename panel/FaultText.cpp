@@ -21,6 +21,9 @@ const char* FaultMessage(Fault fault) {
              "100 steps)";
     case Fault::FlatDerivative:
       return "No solution for this pressure and temperature (Newton method met a flat slope)";
+    case Fault::SpuriousRoot:
+      return "No solution found for this pressure and temperature (Newton method settled on a "
+             "molar volume of zero)";
     case Fault::BadGasIndex:
       return "Unknown gas: choose a gas from the list";
     case Fault::NoStopChosen:
