@@ -121,6 +121,10 @@ void MakeCaptions(QWidget* parent, std::array<QLineEdit*, 20>& text1,
     box->setReadOnly(true);
     box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
+    // Still drawn disabled, but dark enough to read on the light row colours.
+    QPalette ink = box->palette();
+    ink.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
+    box->setPalette(ink);
     FitCaption(box);
     text1.at(caption.index) = box;
   }
@@ -217,6 +221,14 @@ constexpr const char* LanguageText =
     "If you find some langage mistake, please forgive me. I don't speak english very well. "
     "Thank you\nThe contributors";
 
+// On Linux Qt names a combo box by its current text and takes its label from a QLabel whose
+// buddy it is; the caption boxes are text boxes, so an unseen label carries the name.
+void NameForScreenReaders(QWidget* parent, QWidget* box, const char* name) {
+  auto* label = new QLabel(QString::fromUtf8(name), parent);
+  label->setBuddy(box);
+  label->hide();
+}
+
 }  // namespace
 
 void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries) {
@@ -286,6 +298,8 @@ void Form1::BuildQuantityRows(QWidget* area) {
   Gaz->setCompleter(nullptr);
   Gaz->setInsertPolicy(QComboBox::NoInsert);
   Gaz->setAccessibleName(QStringLiteral("Gas"));
+  Gaz->lineEdit()->setAccessibleName(QStringLiteral("Gas"));
+  NameForScreenReaders(area, Gaz, "Gas");
 
   Celsius = MakeField(area, "Celsius", {4050, 75, 765, 315}, "", LightGreen,
                       "Temperature in degrees Celsius");
@@ -302,8 +316,8 @@ void Form1::BuildQuantityRows(QWidget* area) {
   Calcul = MakeButton(area, "Calcul", {5100, MassRowTop, 1215, 315}, "Calculate");
   Calcul->hide();
 
-  Newton =
-      MakeField(area, "Newton", {8850, 2025, 2040, 315}, "", White, "Difference by Newton method");
+  Newton = MakeField(area, "Newton", {8850, 2025, 2040, 315}, "", White,
+                     "Last Newton step of the molar volume, in liters per mole");
   Newton->setReadOnly(true);
 }
 
@@ -320,6 +334,7 @@ void Form1::BuildRangeFrame(QWidget* area) {
   Stop_F->setObjectName(QStringLiteral("Stop_F"));
   Place(Stop_F, {4050, 225, 1065, 315});
   Stop_F->setAccessibleName(QStringLiteral("Stop temperature in degrees Fahrenheit"));
+  NameForScreenReaders(Frame1, Stop_F, "Stop temperature in degrees Fahrenheit");
   // Created after the frame, so it stands above it although it belongs to the window.
   calcul_range = MakeButton(area, "calcul_range", {5475, 2475, 1515, 315}, "Calculate range ");
   calcul_range->setAccessibleName(QStringLiteral("Calculate range"));
@@ -344,13 +359,16 @@ void Form1::BuildReadoutAndChart(QWidget* area) {
   // Only a released thumb changes the value, as the readout follows no drag.
   HScroll1->setTracking(false);
   HScroll1->setFocusPolicy(Qt::StrongFocus);
-  HScroll1->setAccessibleName(QStringLiteral("Temperature slider"));
+  // A scroll bar inverts its keys for vertical use; on this horizontal scale Right means warmer.
+  HScroll1->setInvertedControls(false);
+  HScroll1->setAccessibleName(QStringLiteral("Chart temperature in degrees Fahrenheit"));
 
   Picture1 = new ChartBox(area);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Place(Picture1, {75, 3450, 7965, 5115});
   Picture1->setFocusPolicy(Qt::StrongFocus);
-  Picture1->setAccessibleName(QStringLiteral("Pressure versus temperature chart"));
+  Picture1->setAccessibleName(
+      QStringLiteral("Chart of gauge pressure in psi against temperature in degrees Fahrenheit"));
 }
 
 void Form1::BuildInformation(QWidget* area) {
