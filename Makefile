@@ -29,8 +29,10 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
 
+# Figures as JSON in build/release (bench.json, window-bench.json, startup.json, memory.json),
+# then the table against bench/targets.txt.
 bench: build
-	./build/release/bench/gaseos-bench --benchmark_out=build/release/bench.json --benchmark_out_format=json
+	cmake --build --preset release --target bench-report
 
 package: build
 	cmake --build --preset release --target package
