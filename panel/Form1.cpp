@@ -269,8 +269,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 }
 
 Form1::~Form1() {
-  // Deleting a focused field sends it a focus-out; no conversion may run while the window dies.
-  for (QLineEdit* box : LostFocusBoxes()) box->removeEventFilter(this);
+  // Deleting a focused control sends it a focus-out, after which a combo box may raise
+  // activated: no handler of the window may run while it dies.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    QObject::disconnect(child, nullptr, this, nullptr);
+  }
 }
 
 void Form1::BuildQuantityRows(QWidget* area) {
