@@ -1,5 +1,6 @@
 // gaseos-scenario FILE... : runs each scenario file on a fresh window ("-" reads standard
 // input), prints ok or FAIL for every check and every failed step, and ends with the totals.
+// gaseos-scenario --random SEED COUNT : random user sessions instead (scenario_random.h).
 
 #include <QApplication>
 #include <QFile>
@@ -7,11 +8,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 
 #include "scenario_driver.h"
+#include "scenario_random.h"
 #include "scenario_script.h"
 
 namespace {
@@ -152,15 +155,29 @@ void RunFile(const QString& path, Totals& totals) {
     Report(QString("%1:%2").arg(label).arg(step.line), Perform(window, step), totals);
 }
 
+int RandomMain(const QStringList& args) {
+  bool seedOk = false, countOk = false;
+  const std::uint32_t seed = args.size() == 3 ? args[1].toUInt(&seedOk) : 0;
+  const long count = args.size() == 3 ? args[2].toLong(&countOk) : 0;
+  if (!seedOk || !countOk || count < 1) {
+    std::fprintf(stderr, "usage: gaseos-scenario --random SEED COUNT\n");
+    return 2;
+  }
+  return RunRandomSessions(seed, count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  ScenarioApplication app(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const QStringList files = app.arguments().mid(1);
+  if (!files.isEmpty() && files.front() == "--random") return RandomMain(files);
   if (files.isEmpty()) {
-    std::fprintf(stderr, "usage: gaseos-scenario FILE.scn... (- reads standard input)\n");
+    std::fprintf(stderr,
+                 "usage: gaseos-scenario FILE.scn... (- reads standard input)\n"
+                 "       gaseos-scenario --random SEED COUNT\n");
     return 2;
   }
   Totals totals;

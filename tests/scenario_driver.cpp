@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,7 +111,9 @@ W* WindowDriver::Find(const QString& name, QString& error) const {
     error = "the window is gone";
     return nullptr;
   }
-  QWidget* w = form_->findChild<QWidget*>(name);
+  // Every control lives as long as the window, so a control once found stays valid.
+  QPointer<QWidget>& w = found_[name];
+  if (!w) w = form_->findChild<QWidget*>(name);
   if (!w) {
     error = "no control named " + name;
     return nullptr;
@@ -246,6 +249,25 @@ Reading WindowDriver::Read(const QString& name) const {
   if (part == "list") return ListOf(w, base);
   if (part == "min" || part == "max") return RangeEnd(w, base, part == "max");
   return TextOfControl(w, base);
+}
+
+bool ScenarioApplication::notify(QObject* receiver, QEvent* event) {
+  if (event->type() != QEvent::FocusOut || !receiver->isWidgetType())
+    return QApplication::notify(receiver, event);
+  // Switching windows and opening a list do not leave the control.
+  const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+  const bool leaving = why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason;
+  ++focusOutDepth_;
+  const bool handled = QApplication::notify(receiver, event);
+  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving();
+  return handled;
+}
+
+QString WindowDriver::FocusName() const {
+  for (const QWidget* w = QApplication::focusWidget(); w && w != form_; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+  }
+  return {};
 }
 
 Reading WindowDriver::ReadLine4(const QString& index, const QString& part) const {

@@ -2,8 +2,11 @@
 // Drives one fresh, active Form1 the way a person does: mouse clicks that move the focus, key
 // presses one at a time. Every action returns an empty text when it worked, else what went wrong.
 
+#include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class Form1;
 class QWidget;
@@ -30,6 +33,8 @@ class WindowDriver {
   QString Slide(const QString& name, int value);
 
   Reading Read(const QString& name) const;
+  // The name of the control that has the focus (the box, for the text part of Gaz), or empty.
+  QString FocusName() const;
 
  private:
   bool Activate();
@@ -38,5 +43,20 @@ class WindowDriver {
   Reading ReadLine4(const QString& index, const QString& part) const;
 
   QPointer<Form1> form_;
+  mutable QHash<QString, QPointer<QWidget>> found_;
   QString startError_;
+};
+
+// The runner's application. A focus change first delivers FocusOut to the control left, whose
+// LostFocus handler runs inside that delivery; AfterLeaving is called when the delivery has
+// ended (moving the focus on from a control hidden meanwhile is part of it).
+class ScenarioApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  std::function<void()> AfterLeaving;
+
+ private:
+  int focusOutDepth_ = 0;
 };

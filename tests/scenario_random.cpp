@@ -1,0 +1,353 @@
+#include "scenario_random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "NumberText.h"
+#include "scenario_driver.h"
+#include "scenario_invariants.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+constexpr int SessionLength = 100;  // actions on one window
+constexpr int MaxViolations = 5;    // the run stops after reporting this many
+constexpr qint64 MaxActionMs = 1000;
+
+// ---------------------------------------------------------------------------------- actions
+
+struct Action {
+  enum Kind { Type, Tab, Click, Choose, Slide } kind = Tab;
+  QString name;
+  QString text;   // the typed text or the chosen entry
+  int value = 0;  // the slider position
+};
+
+QString ScenarioLine(const Action& a) {
+  switch (a.kind) {
+    case Action::Type:
+      return "type " + a.name + ' ' + Quoted(a.text);
+    case Action::Tab:
+      return "tab";
+    case Action::Click:
+      return "click " + a.name;
+    case Action::Choose:
+      return "choose " + a.name + ' ' + Quoted(a.text);
+    case Action::Slide:
+      return QString("slide %1 %2").arg(a.name).arg(a.value);
+  }
+  return {};
+}
+
+Part Acting(const Action& a, const Snapshot& before) {
+  Part p = a.kind == Action::Type || a.kind == Action::Choose ? Typing(a.name, a.text)
+           : a.kind == Action::Slide                          ? Sliding(a.name, a.value, before)
+           : a.kind == Action::Click                          ? Clicking(a.name)
+                                                              : Tabbing();
+  p.label = ScenarioLine(a);
+  return p;
+}
+
+QString Perform(WindowDriver& w, const Action& a) {
+  switch (a.kind) {
+    case Action::Type:
+      return w.Type(a.name, a.text);
+    case Action::Tab:
+      return w.Tab();
+    case Action::Click:
+      return w.Click(a.name);
+    case Action::Choose:
+      return w.Choose(a.name, a.text);
+    case Action::Slide:
+      return w.Slide(a.name, a.value);
+  }
+  return {};
+}
+
+// std::mt19937's sequence is fixed by the standard, its distributions are not: choices take
+// its output directly so that a seed gives the same session with every library.
+qsizetype Below(std::mt19937& rng, qsizetype n) {
+  return static_cast<qsizetype>(rng() % static_cast<std::mt19937::result_type>(n));
+}
+const QString& AnyOf(std::mt19937& rng, const QStringList& from) {
+  return from[Below(rng, from.size())];
+}
+
+const QStringList TypeTargets{"Gaz",   "Celsius", "Farenheit", "Pasc", "Psi",
+                              "Litre", "Po_cu",   "Gram",      "Lb",   "Start_F"};
+// What users type: odd texts, texts at the edges of the double range and of the model's
+// formulas (absolute zero, zero absolute pressure, the stop bound), and ordinary numbers.
+const QStringList OddTexts{"",   " ",  "   ", "abc", "x",   "-",     ".",    "e3",
+                           "+5", ".5", "1,5", "1 2", "2e3", "12abc", "  70 "};
+const QStringList EdgeTexts{
+    "-0",   "1e400",    "-1e400",  "1e308",    "-1e308", "1e-300", "5e-324", "123456789012345678",
+    "1e15", "-459.688", "-273.16", "-14.6959", "485",    "-60",    "-75"};
+const QStringList OrdinaryTexts{"0",     "1",    "-1",  "7",      "10",  "-10",   "15",
+                                "20",    "32",   "70",  "98.6",   "100", "250",   "500",
+                                "1000",  "4000", "-14", "-40",    "0.5", "-0.25", "3.75",
+                                "0.001", "1e-6", "5e4", "123456", "1e6", "-1e6",  "-5000"};
+const QStringList Texts = OddTexts + EdgeTexts + OrdinaryTexts + OrdinaryTexts;
+const QStringList GasTexts{"Nitrogen", "Helium", "Air",     "Carbon Dioxide", "Methane", "Ammonia",
+                           "Argon",    "air",    "Air ",    " Air",           "helium",  "Nitro",
+                           "Xenon",    "",       "Hydrogen"};
+
+QStringList Entries(const WindowDriver& w, const QString& box) {
+  return w.Read(box + ".list").value.split(u'|', Qt::SkipEmptyParts);
+}
+
+// The stop list as the pick will find it: the click on the list leaves Start_F first, which
+// rebuilds the list from a start text that reads as a number, raised to -60 at least.
+QStringList StopsAtPick(const WindowDriver& w) {
+  const Outcome<double> start = StrictValue(w.Read("Start_F").value.toStdString());
+  if (w.FocusName() != "Start_F" || !start) return Entries(w, "Stop_F");
+  QStringList stops;
+  for (int i = 1; i <= 80; ++i) {
+    const double stop = std::max(*start, -60.0) + 16 * i;
+    if (stop < 501) stops << QString::fromStdString(TextOf(stop));
+  }
+  return stops;
+}
+
+// Typing, Tab, clicks on the buttons shown, picks from the two lists and slider moves, in
+// about the proportions a busy user would make them. Now and then the user clicks Command2,
+// which ends the program and so the session.
+Action NextAction(std::mt19937& rng, const WindowDriver& w) {
+  if (rng() % 300 == 0) return {Action::Click, "Command2", {}};
+  const bool calcul = w.Read("Calcul.shown").value == "yes";
+  if (calcul && rng() % 3 == 0) return {Action::Click, "Calcul", {}};  // it is what users do
+  const auto roll = rng() % 100;
+  if (roll < 40) {
+    const QString& field = AnyOf(rng, TypeTargets);
+    const bool gas = field == "Gaz" && rng() % 4 != 0;
+    return {Action::Type, field, AnyOf(rng, gas ? GasTexts : Texts)};
+  }
+  if (roll < 52) return {Action::Tab, {}, {}};
+  if (roll < 67) {
+    QStringList shown{"calcul_range"};
+    if (calcul) shown << "Calcul";
+    return {Action::Click, AnyOf(rng, shown), {}};
+  }
+  if (roll < 85) {
+    const QStringList stops = StopsAtPick(w);
+    if (!stops.isEmpty() && rng() % 2 == 0) return {Action::Choose, "Stop_F", AnyOf(rng, stops)};
+    return {Action::Choose, "Gaz", AnyOf(rng, Entries(w, "Gaz"))};
+  }
+  const int low = w.Read("HScroll1.min").value.toInt();
+  const int high = w.Read("HScroll1.max").value.toInt();
+  return {Action::Slide, "HScroll1", {}, low + static_cast<int>(Below(rng, high - low + 1))};
+}
+
+// Calls back once, when the first focus change of an action has delivered its FocusOut: the
+// handler of the control left has run, the action at the control receiving the focus has not.
+class LeaveWatch {
+ public:
+  explicit LeaveWatch(std::function<void()> left) {
+    static_cast<ScenarioApplication*>(qApp)->AfterLeaving = [this, left = std::move(left)] {
+      if (!left_) left();
+      left_ = true;
+    };
+  }
+  ~LeaveWatch() { static_cast<ScenarioApplication*>(qApp)->AfterLeaving = nullptr; }
+  LeaveWatch(const LeaveWatch&) = delete;
+  LeaveWatch& operator=(const LeaveWatch&) = delete;
+  bool Left() const { return left_; }
+
+ private:
+  bool left_ = false;
+};
+
+// ------------------------------------------------------------------------------- sessions
+
+struct Tally {
+  long calculs = 0, solved = 0, charts = 0, drawn = 0, failures = 0;
+};
+
+// One fresh window, on which every action is performed and checked.
+class Session {
+ public:
+  explicit Session(Tally* tally = nullptr) : tally_(tally) {}
+  QString StartError() const { return window_.StartError(); }
+  const WindowDriver& Window() const { return window_; }
+  bool Ended() const { return window_.Read("Form1.shown").value == "no"; }
+  std::optional<Violation> Do(const Action& a);
+
+ private:
+  void Count(const Action& a, const Snapshot& before, const Snapshot& after) const;
+
+  WindowDriver window_;
+  Tally* tally_;
+};
+
+std::optional<Violation> Session::Do(const Action& a) {
+  const QString left = window_.FocusName();
+  const Snapshot before = Take(window_);
+  Snapshot afterLeaving = before;  // the boundary between the two parts of the action
+  QString error;
+  bool leftControl = false;
+  QElapsedTimer clock;
+  {
+    const LeaveWatch watch([&] { afterLeaving = Take(window_); });
+    clock.start();
+    error = Perform(window_, a);
+    leftControl = watch.Left();
+  }
+  const qint64 ms = clock.elapsed();
+  const Snapshot after = Take(window_);
+  Count(a, before, after);
+  if (!error.isEmpty()) return Violation{"step " + error, ScenarioLine(a) + ": " + error, {}, {}};
+  if (ms > MaxActionMs)
+    return Violation{"time", QString("%1 took %2 ms").arg(ScenarioLine(a)).arg(ms), {}, {}};
+  if (leftControl) {
+    if (auto v = CheckPart(before, afterLeaving, Leaving(left, before))) return v;
+  }
+  if (a.kind == Action::Click && a.name == "Command2") {
+    if (Ended()) return std::nullopt;
+    return Violation{"exit", "click Command2 left the window open", {}, {"expect Form1.shown no"}};
+  }
+  return CheckPart(afterLeaving, after, Acting(a, afterLeaving));
+}
+
+void Session::Count(const Action& a, const Snapshot& before, const Snapshot& after) const {
+  if (!tally_) return;
+  const bool quiet = after.at("Status").isEmpty();
+  if (!quiet && after.at("Status") != before.at("Status")) ++tally_->failures;
+  if (a.kind != Action::Click) return;
+  const bool calcul = a.name == "Calcul";
+  ++(calcul ? tally_->calculs : tally_->charts);
+  if (quiet) ++(calcul ? tally_->solved : tally_->drawn);
+}
+
+struct Found {
+  std::size_t actions;  // how many actions of the list it took
+  Violation violation;
+};
+
+std::optional<Found> Replay(const std::vector<Action>& actions) {
+  Session session;
+  if (!session.StartError().isEmpty()) return std::nullopt;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (auto v = session.Do(actions[i])) return Found{i + 1, *v};
+  }
+  return std::nullopt;
+}
+
+// Drops ever shorter runs of actions while a replay on a fresh window still shows the same
+// fault. False when the full list does not show it again.
+bool Shrink(std::vector<Action>& actions, Violation& v) {
+  std::optional<Found> again = Replay(actions);
+  if (!again || again->violation.kind != v.kind) return false;
+  actions.resize(again->actions);
+  v = again->violation;
+  for (std::size_t run = actions.size() / 2; run > 0; run /= 2) {
+    for (std::size_t at = 0; at + run <= actions.size();) {
+      std::vector<Action> trial = actions;
+      const auto from = trial.begin() + static_cast<std::ptrdiff_t>(at);
+      trial.erase(from, from + static_cast<std::ptrdiff_t>(run));
+      if (std::optional<Found> r = Replay(trial); r && r->violation.kind == v.kind) {
+        trial.resize(r->actions);
+        actions = std::move(trial);
+        v = r->violation;
+      } else {
+        at += run;
+      }
+    }
+  }
+  return true;
+}
+
+void Report(std::uint32_t seed, long number, std::vector<Action> actions, Violation v) {
+  const std::size_t onWindow = actions.size();
+  std::printf("FAIL seed %u, action %ld (action %zu on the window opened at action %ld): %s\n",
+              seed, number, onWindow, number - static_cast<long>(onWindow) + 1,
+              qUtf8Printable(v.what));
+  QString kept = "all actions on that window (timing is not replayed)";
+  if (v.kind != "time") {
+    kept = Shrink(actions, v)
+               ? QString("%1 of those actions reproduce it: %2").arg(actions.size()).arg(v.what)
+               : "all actions on that window (a fresh window did not show it again)";
+  }
+  std::printf("--- scenario: %s ---\n", qUtf8Printable(kept));
+  for (const Action& a : actions) std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
+  v.print << "Status"
+          << "Calcul.shown"
+          << "Calcul.top";
+  std::printf("print %s\n", qUtf8Printable(v.print.join(u' ')));
+  for (const QString& line : v.expects) std::printf("%s\n", qUtf8Printable(line));
+  std::printf("--- end of scenario ---\n");
+}
+
+// Where the run stands, for a sanitizer that ends the process: its death callback prints the
+// actions on the current window, the closing of which may be what it caught.
+struct Progress {
+  std::uint32_t seed = 0;
+  long action = 0;
+  const std::vector<Action>* actions = nullptr;
+  bool ended = false;  // whether the last action ended the program
+} progress;
+
+[[maybe_unused]] void PrintProgress() {
+  if (!progress.actions) return;
+  std::printf(
+      "FAIL seed %u: a sanitizer ended the process at action %ld or when its window was "
+      "deleted\n--- scenario: the actions on that window ---\n",
+      progress.seed, progress.action);
+  for (const Action& a : *progress.actions) std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
+  std::printf("expect Form1.shown %s\n--- end of scenario ---\n", progress.ended ? "no" : "yes");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// UndefinedBehaviorSanitizer has a runtime of its own, which calls this hook (in place of its
+// empty default) before it ends the process, but not the death callback set below.
+extern "C" void __ubsan_on_report() {
+  PrintProgress();
+}
+#endif
+
+int RunRandomSessions(std::uint32_t seed, long count) {
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(PrintProgress);
+#endif
+  std::mt19937 rng(seed);
+  Tally tally;
+  long done = 0, passed = 0, failed = 0;
+  while (done < count && failed < MaxViolations) {
+    std::vector<Action> actions;
+    std::optional<Violation> broken;
+    {
+      Session session(&tally);
+      if (!session.StartError().isEmpty()) {
+        std::printf("FAIL %s\n", qUtf8Printable(session.StartError()));
+        return 1;
+      }
+      while (done < count && actions.size() < SessionLength && !broken && !session.Ended()) {
+        actions.push_back(NextAction(rng, session.Window()));
+        progress = {seed, ++done, &actions, false};
+        broken = session.Do(actions.back());
+        progress.ended = session.Ended();
+        ++(broken ? failed : passed);
+      }
+    }
+    progress.actions = nullptr;
+    if (broken) Report(seed, done, std::move(actions), *broken);
+  }
+  std::printf(
+      "seed %u: %ld actions, Calcul clicked %ld times (%ld solved), calcul_range %ld times "
+      "(%ld charts), %ld failure messages\n",
+      seed, done, tally.calculs, tally.solved, tally.charts, tally.drawn, tally.failures);
+  std::printf("%ld passed, %ld failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
