@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "ChartPlan.h"
-#include "Solvers.h"
+#include "logic/ChartPlan.h"
+#include "model/Solvers.h"
 
 namespace {
 

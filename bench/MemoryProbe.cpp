@@ -12,8 +12,8 @@
 #include <iterator>
 #include <string>
 
-#include "Form1.h"
-#include "WindowDriver.h"
+#include "BenchSteps.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -30,15 +30,14 @@ int main(int argc, char* argv[]) {
   if (argc != 2) Abandon("usage: gaseos-memory-probe OUT.json");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  Form1 window;
-  ShowActive(window);
-  WindowDriver drive(window);
-  drive.EnterNitrogenPressureRow();
-  drive.Click("Calcul");
-  drive.EnterRange("192");
-  drive.Click("calcul_range");
-  if (drive.Find<QLineEdit>("Psi").text() == "0") Abandon("no pressure calculated");
-  if (drive.Find<QLabel>("Label11").text() != "32") Abandon("no chart drawn");
+  WindowDriver drive;
+  Must(drive.StartError());
+  EnterNitrogenPressureRow(drive);
+  Must(drive.Click("Calcul"));
+  EnterRange(drive, "192");
+  Must(drive.Click("calcul_range"));
+  if (drive.Read("Psi").value == "0") Abandon("no pressure calculated");
+  if (drive.Read("Label11").value != "32") Abandon("no chart drawn");
   PaintPending();
   QTest::qWait(50);
 

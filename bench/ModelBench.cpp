@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "NumberText.h"
-#include "Solvers.h"
+#include "core/NumberText.h"
+#include "model/Solvers.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "FirstPaint.h"
-#include "Form1.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
-  Form1 window;
+  MainWindow window;
   return RunUntilFirstPaint(window);
 }

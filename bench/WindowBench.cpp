@@ -12,9 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "ChartBox.h"
-#include "Form1.h"
-#include "WindowDriver.h"
+#include "BenchSteps.h"
+#include "ui/ChartBox.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 
 // A fresh window per run, shown maximised and active.
 struct Session {
-  Form1 window;
-  WindowDriver drive{window};
-  Session() { ShowActive(window); }
+  WindowDriver drive;
+  Session() {
+    Must(drive.StartError());
+    PaintPending();
+  }
 };
 
 class PaintCounter : public QObject {
@@ -47,15 +49,15 @@ class PaintCounter : public QObject {
 // the whole Change handling (the readiness test and the move of Calcul).
 void GramKeystroke(benchmark::State& run) {
   Session s;
-  s.drive.EnterNitrogenPressureRow();
-  auto& gram = s.drive.Find<QLineEdit>("Gram");
+  EnterNitrogenPressureRow(s.drive);
+  auto& gram = Control<QLineEdit>(s.drive, "Gram");
   bool typed = false;
   for (auto _ : run) {
     QTest::keyClick(&gram, typed ? Qt::Key_Backspace : Qt::Key_5);
     typed = !typed;
   }
   if (gram.text() != (typed ? "1005" : "100")) run.SkipWithError("Gram did not take the keys");
-  if (s.drive.Find<QPushButton>("Calcul").isHidden()) run.SkipWithError("Calcul was hidden");
+  if (Control<QPushButton>(s.drive, "Calcul").isHidden()) run.SkipWithError("Calcul was hidden");
 }
 BENCHMARK(GramKeystroke)->Unit(benchmark::kMicrosecond);
 
@@ -63,7 +65,7 @@ BENCHMARK(GramKeystroke)->Unit(benchmark::kMicrosecond);
 // text and font, connected to nothing.
 void BareLineEditKeystroke(benchmark::State& run) {
   QWidget window;
-  window.setFont(Form1().font());
+  window.setFont(MainWindow().font());
   auto* box = new QLineEdit(QStringLiteral("100"), &window);
   window.show();
   window.activateWindow();
@@ -82,11 +84,11 @@ BENCHMARK(BareLineEditKeystroke)->Unit(benchmark::kMicrosecond);
 // and Pasc hold the result. Emptying the pressure row again is not timed.
 void CalculClick(benchmark::State& run) {
   Session s;
-  s.drive.EnterNitrogenPressureRow();
-  auto& psi = s.drive.Find<QLineEdit>("Psi");
-  auto& pasc = s.drive.Find<QLineEdit>("Pasc");
-  auto& gram = s.drive.Find<QLineEdit>("Gram");
-  auto& calcul = s.drive.Find<QPushButton>("Calcul");
+  EnterNitrogenPressureRow(s.drive);
+  auto& psi = Control<QLineEdit>(s.drive, "Psi");
+  auto& pasc = Control<QLineEdit>(s.drive, "Pasc");
+  auto& gram = Control<QLineEdit>(s.drive, "Gram");
+  auto& calcul = Control<QPushButton>(s.drive, "Calcul");
   for (auto _ : run) {
     psi.setText(QStringLiteral("0"));
     pasc.setText(QStringLiteral("0"));
@@ -106,12 +108,12 @@ BENCHMARK(CalculClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // slider starts mid-range and the keys alternate, so every step moves it.
 void SliderStep(benchmark::State& run) {
   Session s;
-  s.drive.EnterNitrogenPressureRow();
-  s.drive.EnterRange("192");
-  s.drive.Click("calcul_range");
-  auto& slider = s.drive.Find<QScrollBar>("HScroll1");
-  auto& degrees = s.drive.Find<QLabel>("Label11");
-  auto& pressure = s.drive.Find<QLabel>("Label12");
+  EnterNitrogenPressureRow(s.drive);
+  EnterRange(s.drive, "192");
+  Must(s.drive.Click("calcul_range"));
+  auto& slider = Control<QScrollBar>(s.drive, "HScroll1");
+  auto& degrees = Control<QLabel>(s.drive, "Label11");
+  auto& pressure = Control<QLabel>(s.drive, "Label12");
   const int middle = (slider.minimum() + slider.maximum()) / 2;
   slider.setValue(middle);
   slider.setFocus();
@@ -134,16 +136,16 @@ BENCHMARK(SliderStep)->Unit(benchmark::kMicrosecond);
 // click writes new texts; choosing it is not timed.
 void RangeClick(benchmark::State& run) {
   Session s;
-  s.drive.EnterNitrogenPressureRow();
-  s.drive.EnterRange("192");
-  auto& button = s.drive.Find<QPushButton>("calcul_range");
-  auto& chart = s.drive.Find<ChartBox>("Picture1");
-  auto& degrees = s.drive.Find<QLabel>("Label11");
+  EnterNitrogenPressureRow(s.drive);
+  EnterRange(s.drive, "192");
+  auto& button = Control<QPushButton>(s.drive, "calcul_range");
+  auto& chart = Control<ChartBox>(s.drive, "Picture1");
+  auto& degrees = Control<QLabel>(s.drive, "Label11");
   const PaintCounter counter(chart);
   const long before = counter.paints;
   bool wide = false;
   for (auto _ : run) {
-    s.drive.ChooseStop(wide ? "192" : "176");
+    Must(s.drive.Choose("Stop_F", wide ? "192" : "176"));
     wide = !wide;
     PaintPending();
     const Clock::time_point start = Clock::now();

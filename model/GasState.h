@@ -1,6 +1,6 @@
 #pragma once
-// The window's single calculation record: inputs, intermediate values and results that the
-// solvers, the calculation control and the chart hand to each other. Created all zero.
+// The calculation record: the inputs, intermediate values and results of the equation of state
+// and its solvers, each step stored in its field. Created all zero.
 
 #include <array>
 
@@ -22,9 +22,4 @@ struct GasState {
   double Vprev = 0;              // Newton iterate at which Fval and Fder were taken
   double Fval = 0;
   double Fder = 0;
-  float LoopI = 0;        // the one counter of the window's counted loops
-  double DegPerTwip = 0;  // chart temperature scale, degrees F per twip
-  double HalfSeg = 0;     // 0: the next sweep point starts a dash, 1: it ends one
-  float SegIndex = 0;     // dash being filled
-  double PStep = 0;       // psi between two horizontal grid lines
 };

@@ -1,6 +1,6 @@
-#include "GasTable.h"
+#include "model/GasTable.h"
 
-#include "Solvers.h"
+#include "model/Solvers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Solvers.h"
+#include "model/Solvers.h"
 
 #include <cmath>
 #include <cstddef>

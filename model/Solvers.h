@@ -2,23 +2,20 @@
 // The Beattie-Bridgeman solvers. Each works on GasState exactly step by step, storing every
 // intermediate in its field; a step that would divide by zero or leave the double range stops
 // the solver with a Fault, and the fields stored before that step keep their new values.
-//
-// The solvers take the panel's field values as numbers: the caller reads the texts with
-// ValueOf and passes them in, and the solver stores them into GasState at the step that
-// reads them.
+// Given quantities come in as numbers and are stored into GasState at the step that reads them.
 
 #include <functional>
 
-#include "GasState.h"
-#include "GasTable.h"
-#include "Outcome.h"
+#include "core/Outcome.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
 
 inline constexpr int MaxNewtonSteps = 100;
 
 // Called once per Newton step with the step size in L/mol, before the stop test.
 using StepReport = std::function<void(double)>;
 
-// What the window's Load does first: the two constants, then the ten rows in index order.
+// The two constants, then the ten rows in index order.
 void FillGasModel(GasTable& table, GasState& state);
 
 // Pressure from TempF, litres and grams: writes VolumeL, MassG, TempK, MolarVol, Acoef, Bcoef,

@@ -13,7 +13,8 @@
 #include <memory>
 #include <set>
 
-#include "Form1.h"
+#include "driver/WindowDriver.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -129,17 +130,19 @@ class AccessibilityTest : public QObject {
   void FillIn();
   QList<QAccessibleInterface*> InputsOf(const QString& control) const;
 
-  std::unique_ptr<Form1> window;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<WindowDriver> drive;
 };
 
 void AccessibilityTest::init() {
-  window = std::make_unique<Form1>();
+  window = std::make_unique<MainWindow>();
   window->show();
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  drive = std::make_unique<WindowDriver>(*window);
+  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
 }
 
 void AccessibilityTest::cleanup() {
+  drive.reset();
   window.reset();
 }
 
@@ -150,11 +153,8 @@ QWidget* AccessibilityTest::Find(const char* name) const {
 }
 
 void AccessibilityTest::Type(const char* name, const QString& text) {
-  QWidget* target = Find(name);
-  if (auto* box = qobject_cast<QComboBox*>(target)) target = box->lineEdit();
-  QTest::mouseClick(target, Qt::LeftButton);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(QApplication::focusWidget(), text);
+  const QString error = drive->Type(QLatin1String(name), text);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void AccessibilityTest::FillIn() {

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartPlan.h"
-#include "NumberText.h"
-#include "Solvers.h"
+#include "core/NumberText.h"
+#include "logic/ChartPlan.h"
+#include "model/Solvers.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ constexpr float GridY(int i) {
 
 auto Fields(const GasState& s) {
   return std::tie(s.Patm, s.Rgas, s.VolumeL, s.PsiGauge, s.PressAtm, s.TempF, s.TempK, s.MassG,
-                  s.GasIndex, s.MolarVol, s.Acoef, s.Bcoef, s.Eps, s.Poly, s.Vprev, s.Fval, s.Fder,
-                  s.LoopI, s.DegPerTwip, s.HalfSeg, s.SegIndex, s.PStep);
+                  s.GasIndex, s.MolarVol, s.Acoef, s.Bcoef, s.Eps, s.Poly, s.Vprev, s.Fval, s.Fder);
 }
 
 bool SameShape(const LineShape& a, const LineShape& b) {
@@ -103,7 +102,7 @@ TEST(FillStopListTest, ClampsAndOffersStopsBelow501) {
       {"1e300", std::nullopt, 0, "", ""},
   };
   for (const Case& c : cases) {
-    GasState s;
+    LoopCounter s;
     Outcome<StopList> list = FillStopList(s, c.start);
     ASSERT_TRUE(list.ok()) << c.start;
     EXPECT_EQ(list->startText, c.rewritten) << c.start;
@@ -121,7 +120,7 @@ TEST(FillStopListTest, ClampsAndOffersStopsBelow501) {
 
 TEST(FillStopListTest, TextThatIsNotANumberChangesNothing) {
   for (const char* start : {"", "   ", "abc", "12abc", "1,5", "--3"}) {
-    GasState s;
+    LoopCounter s;
     s.LoopI = 7;
     Outcome<StopList> list = FillStopList(s, start);
     ASSERT_FALSE(list.ok()) << '"' << start << '"';
@@ -194,7 +193,7 @@ TEST_F(ChartTest, WorkedExamples) {
     ASSERT_TRUE(plan.ok());
     for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(plan->tempLabels[k], e.temps[k]) << k;
     for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(plan->pressLabels[i], e.pressures[i]) << i;
-    EXPECT_EQ(state.PStep, e.step);
+    EXPECT_EQ(plan->work.PStep, e.step);
     EXPECT_EQ(plan->sliderMin, e.sliderMin);
     EXPECT_EQ(plan->sliderMax, e.sliderMax);
     EXPECT_EQ(plan->sliderValue, e.sliderMin);
@@ -229,10 +228,10 @@ TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
   EXPECT_EQ(plan->dashes[66].Y2, static_cast<float>(4350 - ((state.PsiGauge - 100) / 10) * 375));
   EXPECT_NEAR(state.PsiGauge, PressureAt(Nitrogen, 32 + 133 * 1.2, 10, 100), 1e-9);
 
-  EXPECT_EQ(state.LoopI, 10);
-  EXPECT_EQ(state.HalfSeg, 0);
-  EXPECT_EQ(state.SegIndex, 67);
-  EXPECT_EQ(state.DegPerTwip, 160.0 / 6000);
+  EXPECT_EQ(plan->work.LoopI, 10);
+  EXPECT_EQ(plan->work.HalfSeg, 0);
+  EXPECT_EQ(plan->work.SegIndex, 67);
+  EXPECT_EQ(plan->work.DegPerTwip, 160.0 / 6000);
   EXPECT_NEAR(state.TempF, 32 + 134 * 1.2, 1e-9);
   EXPECT_EQ(state.GasIndex, Nitrogen);
 }
@@ -265,8 +264,8 @@ TEST_F(ChartTest, NarrowAndWideRangesFillEveryDash) {
   for (const char* stop : {"48", "592", "32000"}) {
     Outcome<ChartPlan> plan = Plan(Nitrogen, {"32", stop, "100", "Nitrogen", "10"});
     ASSERT_TRUE(plan.ok()) << stop;
-    EXPECT_EQ(state.SegIndex, 67) << stop;
-    EXPECT_EQ(state.HalfSeg, 0) << stop;
+    EXPECT_EQ(plan->work.SegIndex, 67) << stop;
+    EXPECT_EQ(plan->work.HalfSeg, 0) << stop;
   }
 }
 
@@ -275,7 +274,7 @@ TEST_F(ChartTest, StalledSweepStopsAfterEveryDashIsSet) {
   Outcome<ChartPlan> plan =
       Plan(Nitrogen, {"32000", "32000.000000000004", "100", "Nitrogen", "10"});
   ASSERT_TRUE(plan.ok());
-  EXPECT_EQ(state.SegIndex, 67);
+  EXPECT_EQ(plan->work.SegIndex, 67);
   EXPECT_EQ(state.TempF, 32000);
   for (const LineShape& dash : plan->dashes) {
     EXPECT_EQ(dash.Y1, plan->dashes[0].Y1);

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "GasState.h"
-#include "GasTable.h"
-#include "Solvers.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
+#include "model/Solvers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "NumberText.h"
-#include "PanelLogic.h"
-#include "Solvers.h"
+#include "core/NumberText.h"
+#include "logic/Panel.h"
+#include "model/Solvers.h"
 
 // Found by argument-dependent lookup, so they stand beside FieldText, outside the namespace.
 bool operator==(const FieldText& a, const FieldText& b) {
@@ -23,18 +23,19 @@ class PanelLogic : public ::testing::Test {
 
   GasTable table;
   GasState state;
+  LoopCounter loop;
 };
 
 // --- Gas list and gas selection ---
 
 TEST_F(PanelLogic, GasListOffersTheTenNamesInTableOrder) {
-  const std::vector<std::string> names = GasListEntries(state, table);
+  const std::vector<std::string> names = GasListEntries(loop, table);
   ASSERT_EQ(names.size(), 10u);
   EXPECT_EQ(names.front(), "Helium");
   EXPECT_EQ(names[6], "Air");
   EXPECT_EQ(names[7], "Carbon Dioxide");
   EXPECT_EQ(names.back(), "Methane");
-  EXPECT_EQ(state.LoopI, 10.0f);
+  EXPECT_EQ(loop.LoopI, 10.0f);
 }
 
 struct GasCase {
@@ -46,10 +47,10 @@ class GasSelection : public PanelLogic, public ::testing::WithParamInterface<Gas
 
 // Starting from Nitrogen (4): a name selects its row, anything else keeps the previous one.
 TEST_P(GasSelection, MatchesWholeNamesExactly) {
-  SelectGas(state, table, "Nitrogen");
-  SelectGas(state, table, GetParam().text);
+  SelectGas(state, loop, table, "Nitrogen");
+  SelectGas(state, loop, table, GetParam().text);
   EXPECT_EQ(state.GasIndex, GetParam().index);
-  EXPECT_EQ(state.LoopI, 10.0f);
+  EXPECT_EQ(loop.LoopI, 10.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GasSelection,
@@ -64,7 +65,7 @@ TEST_F(PanelLogic, TypingAirLetterByLetterSelectsItAtTheThirdLetterAndKeepsIt) {
   const std::vector<std::pair<const char*, float>> steps{{"A", 0},    {"Ai", 0},  {"Air", 6},
                                                          {"Airy", 6}, {"Air", 6}, {"Ai", 6}};
   for (const auto& [text, index] : steps) {
-    SelectGas(state, table, text);
+    SelectGas(state, loop, table, text);
     EXPECT_EQ(state.GasIndex, index) << text;
   }
 }
@@ -74,39 +75,39 @@ TEST_F(PanelLogic, TypingAirLetterByLetterSelectsItAtTheThirdLetterAndKeepsIt) {
 struct ReadyCase {
   const char* name;
   ReadyTexts in;
-  std::optional<int> top;
+  std::optional<Unknown> unknown;
 };
 
 class Readiness : public ::testing::TestWithParam<ReadyCase> {};
 
-TEST_P(Readiness, PlacesTheButtonOnTheOneMissingQuantity) {
-  EXPECT_EQ(ReadyRowTop(GetParam().in), GetParam().top);
+TEST_P(Readiness, NamesTheOneMissingQuantity) {
+  EXPECT_EQ(MissingQuantity(GetParam().in), GetParam().unknown);
 }
 
 // Fields: celsius, farenheit, gaz, pasc, litre, gram.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Readiness,
     ::testing::Values(
-        ReadyCase{"PressureMissing", {"", "70", "Nitrogen", "0", "10", "100"}, PressureRowTop},
-        ReadyCase{"VolumeMissing", {"", "70", "Nitrogen", "5", "0", "100"}, VolumeRowTop},
-        ReadyCase{"MassMissing", {"", "70", "Nitrogen", "5", "10", "0"}, MassRowTop},
+        ReadyCase{"PressureMissing", {"", "70", "Nitrogen", "0", "10", "100"}, Unknown::Pressure},
+        ReadyCase{"VolumeMissing", {"", "70", "Nitrogen", "5", "0", "100"}, Unknown::Volume},
+        ReadyCase{"MassMissing", {"", "70", "Nitrogen", "5", "10", "0"}, Unknown::Mass},
         ReadyCase{"BothTemperaturesEmpty", {"", "", "Air", "0", "10", "100"}, std::nullopt},
         ReadyCase{"BothTemperaturesZero", {"0", "0.0", "Air", "0", "10", "100"}, std::nullopt},
-        ReadyCase{"CelsiusAloneIsEnough", {"20", "", "Air", "0", "10", "100"}, PressureRowTop},
+        ReadyCase{"CelsiusAloneIsEnough", {"20", "", "Air", "0", "10", "100"}, Unknown::Pressure},
         ReadyCase{"ZeroCelsiusNotYetLeft", {"0", "", "Air", "0", "10", "100"}, std::nullopt},
         ReadyCase{
-            "NegativeTemperaturePasses", {"", "-40", "Air", "0", "10", "100"}, PressureRowTop},
+            "NegativeTemperaturePasses", {"", "-40", "Air", "0", "10", "100"}, Unknown::Pressure},
         ReadyCase{"EmptyGas", {"", "70", "", "0", "10", "100"}, std::nullopt},
-        ReadyCase{"AnyGasTextCounts", {"", "70", "helium", "0", "10", "100"}, PressureRowTop},
+        ReadyCase{"AnyGasTextCounts", {"", "70", "helium", "0", "10", "100"}, Unknown::Pressure},
         ReadyCase{"AllThreeGiven", {"", "70", "Air", "5", "10", "100"}, std::nullopt},
         ReadyCase{"TwoMissing", {"", "70", "Air", "0", "0", "100"}, std::nullopt},
         ReadyCase{"NegativePressure", {"", "70", "Air", "-5", "10", "100"}, std::nullopt},
         ReadyCase{"NegativeVolume", {"", "70", "Air", "5", "-10", "0"}, std::nullopt},
         ReadyCase{"NegativeMass", {"", "70", "Air", "5", "0", "-1"}, std::nullopt},
         ReadyCase{
-            "UnreadableCountsAsMissing", {"", "70", "Air", "abc", "10", "100"}, PressureRowTop},
-        ReadyCase{"LeadingNumberCounts", {"", "70", "Air", "0", "12abc", "1 0"}, PressureRowTop},
-        ReadyCase{"MinusZeroIsZero", {"", "70", "Air", "-0", "10", "100"}, PressureRowTop}),
+            "UnreadableCountsAsMissing", {"", "70", "Air", "abc", "10", "100"}, Unknown::Pressure},
+        ReadyCase{"LeadingNumberCounts", {"", "70", "Air", "0", "12abc", "1 0"}, Unknown::Pressure},
+        ReadyCase{"MinusZeroIsZero", {"", "70", "Air", "-0", "10", "100"}, Unknown::Pressure}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- Linked unit fields ---
@@ -175,13 +176,14 @@ class Calculation : public PanelLogic {
  protected:
   void SetUp() override {
     PanelLogic::SetUp();
-    SelectGas(state, table, "Nitrogen");
+    SelectGas(state, loop, table, "Nitrogen");
     expected = state;
     expected.TempF = 70;
   }
 
-  Done Run(int top, const CalcTexts& in) {
-    return Calculate(state, table, top, in, [this](const std::string& t) { shown.push_back(t); });
+  Done Run(Unknown unknown, const CalcTexts& in) {
+    return Calculate(state, table, unknown, in,
+                     [this](const std::string& t) { shown.push_back(t); });
   }
 
   GasState expected;
@@ -192,7 +194,7 @@ class Calculation : public PanelLogic {
 
 // Each row hands its solver the numbers read from the right fields, in the right order.
 TEST_F(Calculation, PressureRowReadsLitreAndGram) {
-  ASSERT_TRUE(Run(PressureRowTop, {"70", "999", "10 L", "100"}).ok());
+  ASSERT_TRUE(Run(Unknown::Pressure, {"70", "999", "10 L", "100"}).ok());
   ASSERT_TRUE(CalcPressure(expected, table, 10, 100).ok());
   EXPECT_EQ(state.TempF, 70);
   EXPECT_EQ(state.PsiGauge, expected.PsiGauge);
@@ -201,7 +203,7 @@ TEST_F(Calculation, PressureRowReadsLitreAndGram) {
 }
 
 TEST_F(Calculation, VolumeRowReadsPsiAndGramAndShowsEachNewtonStep) {
-  ASSERT_TRUE(Run(VolumeRowTop, {"70", "100", "999", "1000"}).ok());
+  ASSERT_TRUE(Run(Unknown::Volume, {"70", "100", "999", "1000"}).ok());
   ASSERT_TRUE(CalcVolume(expected, table, 100, 1000, record).ok());
   EXPECT_EQ(state.VolumeL, expected.VolumeL);
   EXPECT_NEAR(state.VolumeL, 110, 1);
@@ -212,30 +214,24 @@ TEST_F(Calculation, VolumeRowReadsPsiAndGramAndShowsEachNewtonStep) {
 }
 
 TEST_F(Calculation, MassRowReadsLitreAndPsi) {
-  ASSERT_TRUE(Run(MassRowTop, {"70", "100", "100", "999"}).ok());
+  ASSERT_TRUE(Run(Unknown::Mass, {"70", "100", "100", "999"}).ok());
   ASSERT_TRUE(CalcMass(expected, table, 100, 100, record).ok());
   EXPECT_EQ(state.MassG, expected.MassG);
   EXPECT_NEAR(state.MassG, 907, 1);
 }
 
 TEST_F(Calculation, TemperatureComesFromFarenheitLeniently) {
-  ASSERT_TRUE(Run(PressureRowTop, {"-40abc", "0", "10", "100"}).ok());
+  ASSERT_TRUE(Run(Unknown::Pressure, {"-40abc", "0", "10", "100"}).ok());
   EXPECT_EQ(state.TempF, -40);
 }
 
-TEST_F(Calculation, ANonRowTopRunsNoSolver) {
-  ASSERT_TRUE(Run(75, {"70", "100", "10", "100"}).ok());
-  EXPECT_EQ(state.TempF, 0);
-  EXPECT_EQ(state.PressAtm, 0);
-}
-
 TEST_F(Calculation, FailuresCarryTheSolversFault) {
-  const Done noRoot = Run(MassRowTop, {"-300", "200", "10", "0"});
+  const Done noRoot = Run(Unknown::Mass, {"-300", "200", "10", "0"});
   ASSERT_FALSE(noRoot.ok());
   EXPECT_EQ(noRoot.fault(), Fault::NoRoot);
   EXPECT_EQ(shown.size(), static_cast<std::size_t>(MaxNewtonSteps));
 
-  const Done zeroMass = Run(PressureRowTop, {"70", "0", "10", "abc"});
+  const Done zeroMass = Run(Unknown::Pressure, {"70", "0", "10", "abc"});
   ASSERT_FALSE(zeroMass.ok());
   EXPECT_EQ(zeroMass.fault(), Fault::ZeroMass);
 }
@@ -244,8 +240,8 @@ TEST_F(Calculation, FailuresCarryTheSolversFault) {
 
 class Results : public PanelLogic {
  protected:
-  std::vector<FieldText> Writes(const CalcTexts& in) {
-    const Outcome<std::vector<FieldText>> writes = ShowResults(state, in);
+  std::vector<FieldText> Writes(Unknown solved, const CalcTexts& in) {
+    const Outcome<std::vector<FieldText>> writes = ShowResults(state, solved, in);
     EXPECT_TRUE(writes.ok());
     return writes.ok() ? *writes : std::vector<FieldText>{};
   }
@@ -254,14 +250,14 @@ class Results : public PanelLogic {
 TEST_F(Results, PressureIsCutAfterConvertingToPascals) {
   state.PressAtm = 1.123456789;
   const std::vector<FieldText> expected{{Field::Psi, "1.814308"}, {Field::Pasc, "12509.217095"}};
-  EXPECT_EQ(Writes({"", "0", "10", "100"}), expected);
+  EXPECT_EQ(Writes(Unknown::Pressure, {"", "0", "10", "100"}), expected);
   EXPECT_EQ(state.PsiGauge, (1.123456789 - 1) * state.Patm);
 }
 
 TEST_F(Results, NegativeGaugePressureIsCutDownward) {
   state.PressAtm = 0.5;
   const std::vector<FieldText> expected{{Field::Psi, "-7.34795"}, {Field::Pasc, "-50662.329699"}};
-  EXPECT_EQ(Writes({"", "", "10", "1"}), expected);
+  EXPECT_EQ(Writes(Unknown::Pressure, {"", "", "10", "1"}), expected);
 }
 
 TEST_F(Results, VolumeAndMassRows) {
@@ -269,9 +265,11 @@ TEST_F(Results, VolumeAndMassRows) {
   state.VolumeL = 110.123456789;
   state.MassG = 907.123456789;
   const std::vector<FieldText> volume{{Field::Litre, "110.123456"}, {Field::Po_cu, "6720.14079"}};
-  EXPECT_EQ(Writes({"", "100", "0", "1000"}), volume);
+  EXPECT_EQ(Writes(Unknown::Volume, {"", "100", "0", "1000"}), volume);
   const std::vector<FieldText> mass{{Field::Gram, "907.123456"}, {Field::Lb, "1.999867"}};
-  EXPECT_EQ(Writes({"", "100", "12abc", "abc"}), mass);
+  EXPECT_EQ(Writes(Unknown::Mass, {"", "100", "12abc", "abc"}), mass);
+  // The solved row is written whatever its text reads by then.
+  EXPECT_EQ(Writes(Unknown::Volume, {"", "100", "5", "1000"}), volume);
 }
 
 TEST_F(Results, EveryRowReadingZeroIsWrittenInOrder) {
@@ -281,13 +279,14 @@ TEST_F(Results, EveryRowReadingZeroIsWrittenInOrder) {
   const std::vector<FieldText> expected{{Field::Psi, "14.6959"}, {Field::Pasc, "101324.659396"},
                                         {Field::Litre, "10"},    {Field::Po_cu, "610.237"},
                                         {Field::Gram, "1000"},   {Field::Lb, "2.204625"}};
-  EXPECT_EQ(Writes({"", "", "0", "-0"}), expected);
+  EXPECT_EQ(Writes(Unknown::Pressure, {"", "", "0", "-0"}), expected);
 }
 
 TEST_F(Results, AnyValueOutOfRangeWritesNothing) {
   state.PressAtm = 2;
   state.MassG = 1e303;  // its cut to six decimals overflows
-  const Outcome<std::vector<FieldText>> writes = ShowResults(state, {"", "0", "10", "0"});
+  const Outcome<std::vector<FieldText>> writes =
+      ShowResults(state, Unknown::Mass, {"", "0", "10", "0"});
   ASSERT_FALSE(writes.ok());
   EXPECT_EQ(writes.fault(), Fault::OutOfRange);
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-#include "scenario_driver.h"
+#include "driver/WindowDriver.h"
 #include "scenario_random.h"
 #include "scenario_script.h"
 

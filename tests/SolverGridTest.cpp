@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Solvers.h"
+#include "model/Solvers.h"
 
 namespace {
 

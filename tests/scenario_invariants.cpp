@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChartPlan.h"
-#include "NumberText.h"
-#include "scenario_driver.h"
+#include "core/NumberText.h"
+#include "driver/WindowDriver.h"
+#include "logic/ChartPlan.h"
 
 namespace {
 

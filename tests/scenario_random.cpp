@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "NumberText.h"
-#include "scenario_driver.h"
+#include "core/NumberText.h"
+#include "driver/WindowDriver.h"
 #include "scenario_invariants.h"
 
 #if defined(__SANITIZE_ADDRESS__)

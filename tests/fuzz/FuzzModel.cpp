@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Solvers.h"
+#include "model/Solvers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   double x = 0;

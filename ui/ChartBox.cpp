@@ -1,4 +1,4 @@
-#include "ChartBox.h"
+#include "ui/ChartBox.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Twips.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ void ChartBox::BuildLabels() {
   label9_->setFrameStyle(QFrame::Box | QFrame::Plain);
   label9_->setLineWidth(1);
   label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight, PressureInk, title);
-  label5_->setText(QStringLiteral("Pressure"));
+  label5_->setText(tr("Pressure"));
   label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight, PressureInk, title);
-  label6_->setText(QStringLiteral("Pressure"));
+  label6_->setText(tr("Pressure"));
   const QFont small =
       ChartFont({"Small Fonts", "DejaVu Sans", "Liberation Sans", "sans-serif"}, 6.75);
   for (std::size_t i = 0; i < label3_.size(); ++i) {
@@ -104,7 +104,7 @@ void ChartBox::BuildLabels() {
     label4_[k]->setFont(arial);
   }
   label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft, TemperatureInk, ground);
-  label7_->setText(QStringLiteral("Temp.  \u00B0F"));
+  label7_->setText(tr("Temp.  °F"));
 }
 
 void ChartBox::Show(const ChartPlan& plan) {
@@ -112,8 +112,8 @@ void ChartBox::Show(const ChartPlan& plan) {
   for (std::size_t k = 0; k < label4_.size(); ++k) {
     label4_[k]->setText(QString::fromStdString(plan.tempLabels[k]));
   }
-  label5_->setText(QStringLiteral("Pressure"));
-  label6_->setText(QStringLiteral("psi"));
+  label5_->setText(tr("Pressure"));
+  label6_->setText(tr("psi"));
   for (std::size_t i = 0; i < label3_.size(); ++i) {
     label3_[i]->setText(QString::fromStdString(plan.pressLabels[i]));
   }

@@ -12,12 +12,14 @@
 #include <QTest>
 #include <memory>
 
-#include "ChartBox.h"
-#include "FaultText.h"
-#include "Form1.h"
-#include "NumberText.h"
-#include "Solvers.h"
-#include "Twips.h"
+#include "core/NumberText.h"
+#include "driver/WindowDriver.h"
+#include "logic/FaultText.h"
+#include "model/Solvers.h"
+#include "ui/ChartBox.h"
+#include "ui/FormLayout.h"
+#include "ui/MainWindow.h"
+#include "ui/Twips.h"
 
 // Counts how often a widget is hidden and shown.
 class ShowHideCounter : public QObject {
@@ -34,7 +36,7 @@ class ShowHideCounter : public QObject {
   }
 };
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -85,54 +87,58 @@ class Form1Test : public QObject {
 
   // As a person does it: click into the box, select its text, type the new one.
   void Type(const char* name, const QString& text);
-  void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-  void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+  void Tab();
+  void Click(const char* name);
   void EnterNitrogenPressureRow();
 
-  std::unique_ptr<Form1> window;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<WindowDriver> drive;
 };
 
-void Form1Test::init() {
-  window = std::make_unique<Form1>();
+void MainWindowTest::init() {
+  window = std::make_unique<MainWindow>();
   window->show();
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  drive = std::make_unique<WindowDriver>(*window);
+  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
 }
 
-void Form1Test::cleanup() {
+void MainWindowTest::cleanup() {
+  drive.reset();
   window.reset();
 }
 
-void Form1Test::Type(const char* name, const QString& text) {
-  QWidget* target = Find<QWidget>(name);
-  if (auto* box = qobject_cast<QComboBox*>(target)) target = box->lineEdit();
-  QTest::mouseClick(target, Qt::LeftButton);
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-  if (text.isEmpty()) {
-    QTest::keyClick(focus, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(focus, text);
-  }
+void MainWindowTest::Type(const char* name, const QString& text) {
+  const QString error = drive->Type(QLatin1String(name), text);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-void Form1Test::EnterNitrogenPressureRow() {
+void MainWindowTest::Tab() {
+  const QString error = drive->Tab();
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void MainWindowTest::Click(const char* name) {
+  const QString error = drive->Click(QLatin1String(name));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void MainWindowTest::EnterNitrogenPressureRow() {
   Type("Gaz", "Nitrogen");
   Type("Farenheit", "70");
   Type("Litre", "10");
   Type("Gram", "100");
   QVERIFY(!Calcul()->isHidden());
-  QCOMPARE(window->CalculTop(), PressureRowTop);
+  QCOMPARE(window->CalculTop(), form::PressureRowTop);
 }
 
-void Form1Test::opensWithItsInitialState() {
+void MainWindowTest::opensWithItsInitialState() {
   QCOMPARE(window->windowTitle(),
            QString(">>>GAS EQUATION OF STATE CODE<<<") + QString(17, ' ') + "Ver. Beta test");
   QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
   QCOMPARE(window->size(), QSize(Px(7620), Px(6390)));
   QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Gaz"));
   QVERIFY(Calcul()->isHidden());
-  QCOMPARE(window->CalculTop(), MassRowTop);
+  QCOMPARE(window->CalculTop(), form::MassRowTop);
   for (const char* zero : {"Pasc", "Psi", "Litre", "Po_cu", "Gram", "Lb"})
     QCOMPARE(Text(zero), "0");
   for (const char* empty : {"Celsius", "Farenheit", "Start_F", "Newton"})
@@ -145,7 +151,7 @@ void Form1Test::opensWithItsInitialState() {
   QCOMPARE(window->State().Patm, 14.6959);
 }
 
-void Form1Test::layout_data() {
+void MainWindowTest::layout_data() {
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("twips");
   const auto row = [](const char* name, const char* parent, QRect twips) {
@@ -177,7 +183,7 @@ void Form1Test::layout_data() {
   row("Label2(4)", "Frame4", {150, 2175, 3465, 690});
 }
 
-void Form1Test::layout() {
+void MainWindowTest::layout() {
   QFETCH(QString, parent);
   QFETCH(QRect, twips);
   const QWidget* w = Find<QWidget>(QTest::currentDataTag());
@@ -186,7 +192,7 @@ void Form1Test::layout() {
            QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height())));
 }
 
-void Form1Test::colours_data() {
+void MainWindowTest::colours_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("role");
   QTest::addColumn<QColor>("colour");
@@ -213,7 +219,7 @@ void Form1Test::colours_data() {
 }
 
 // Caption boxes are disabled, so the disabled group is the one they are painted with.
-void Form1Test::colours() {
+void MainWindowTest::colours() {
   QFETCH(QString, name);
   QFETCH(int, role);
   QFETCH(QColor, colour);
@@ -224,7 +230,7 @@ void Form1Test::colours() {
   if (r == QPalette::Window) QVERIFY(w->autoFillBackground());
 }
 
-void Form1Test::fonts() {
+void MainWindowTest::fonts() {
   const auto check = [this](const char* name, qreal points, bool bold) {
     const QFont font = Find<QWidget>(name)->font();
     QCOMPARE(font.families().value(0), QString("MS Sans Serif"));
@@ -243,13 +249,13 @@ void Form1Test::fonts() {
   QCOMPARE(Edit("Farenheit")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-void Form1Test::tabOrder_data() {
+void MainWindowTest::tabOrder_data() {
   QTest::addColumn<bool>("calculShown");
   QTest::newRow("Calcul shown") << true;
   QTest::newRow("Calcul hidden") << false;
 }
 
-void Form1Test::tabOrder() {
+void MainWindowTest::tabOrder() {
   QFETCH(bool, calculShown);
   if (calculShown) EnterNitrogenPressureRow();
   QTest::mouseClick(Find<QComboBox>("Gaz")->lineEdit(), Qt::LeftButton);
@@ -265,7 +271,7 @@ void Form1Test::tabOrder() {
   QCOMPARE(visited, expected);
 }
 
-void Form1Test::captionBoxesAndLabelsNeverTakeTheFocus() {
+void MainWindowTest::captionBoxesAndLabelsNeverTakeTheFocus() {
   const QList<QLineEdit*> captions =
       window->findChildren<QLineEdit*>(QRegularExpression(R"(^Text1\(\d+\)$)"));
   QCOMPARE(captions.size(), 18);
@@ -283,7 +289,7 @@ void Form1Test::captionBoxesAndLabelsNeverTakeTheFocus() {
   QCOMPARE(Text("Psi"), "0");
 }
 
-void Form1Test::newtonIsReadOnlyButFocusable() {
+void MainWindowTest::newtonIsReadOnlyButFocusable() {
   QLineEdit* newton = Edit("Newton");
   Click("Newton");
   QCOMPARE(QApplication::focusWidget(), newton);
@@ -292,13 +298,13 @@ void Form1Test::newtonIsReadOnlyButFocusable() {
   QVERIFY(newton->isReadOnly());
 }
 
-void Form1Test::replacingEntriesRaisesNoSignal_data() {
+void MainWindowTest::replacingEntriesRaisesNoSignal_data() {
   QTest::addColumn<bool>("editable");
   QTest::newRow("gas box") << true;
   QTest::newRow("stop list") << false;
 }
 
-void Form1Test::replacingEntriesRaisesNoSignal() {
+void MainWindowTest::replacingEntriesRaisesNoSignal() {
   QFETCH(bool, editable);
   QComboBox box;
   box.setEditable(editable);
@@ -322,10 +328,10 @@ void Form1Test::replacingEntriesRaisesNoSignal() {
   QCOMPARE(gaz->itemText(9), "Methane");
   QCOMPARE(gaz->currentIndex(), -1);
   QVERIFY(gaz->currentText().isEmpty());
-  QCOMPARE(window->State().LoopI, 10.0f);
+  QCOMPARE(window->Loops().LoopI, 10.0f);
 }
 
-void Form1Test::gasBoxDoesNotCompleteInline() {
+void MainWindowTest::gasBoxDoesNotCompleteInline() {
   QVERIFY(Find<QComboBox>("Gaz")->completer() == nullptr);
   Type("Gaz", "A");
   QCOMPARE(Find<QComboBox>("Gaz")->currentText(), "A");
@@ -334,7 +340,7 @@ void Form1Test::gasBoxDoesNotCompleteInline() {
   QCOMPARE(window->State().GasIndex, 0.0f);
 }
 
-void Form1Test::enterInsertsNoGasEntry() {
+void MainWindowTest::enterInsertsNoGasEntry() {
   auto* gaz = Find<QComboBox>("Gaz");
   Type("Gaz", "Xenon");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -346,7 +352,7 @@ void Form1Test::enterInsertsNoGasEntry() {
   QCOMPARE(window->State().GasIndex, 6.0f);
 }
 
-void Form1Test::lostFocusIgnoresSwitchingWindowsAndMenus_data() {
+void MainWindowTest::lostFocusIgnoresSwitchingWindowsAndMenus_data() {
   QTest::addColumn<int>("reason");
   QTest::addColumn<QString>("farenheit");
   QTest::newRow("Tab") << int(Qt::TabFocusReason) << "98.6";
@@ -355,7 +361,7 @@ void Form1Test::lostFocusIgnoresSwitchingWindowsAndMenus_data() {
   QTest::newRow("context menu") << int(Qt::PopupFocusReason) << "";
 }
 
-void Form1Test::lostFocusIgnoresSwitchingWindowsAndMenus() {
+void MainWindowTest::lostFocusIgnoresSwitchingWindowsAndMenus() {
   QFETCH(int, reason);
   QFETCH(QString, farenheit);
   Type("Celsius", "37");
@@ -366,7 +372,7 @@ void Form1Test::lostFocusIgnoresSwitchingWindowsAndMenus() {
 
 // Leaving Lb rewrites Gram, whose Change runs CheckReady while the click is on its way to the
 // button; the button must still be there to take it.
-void Form1Test::editingLbThenClickingCalculStillCalculates() {
+void MainWindowTest::editingLbThenClickingCalculStillCalculates() {
   EnterNitrogenPressureRow();
   Type("Lb", "0.5");
   const ShowHideCounter calcul(Calcul());
@@ -392,12 +398,12 @@ void Form1Test::editingLbThenClickingCalculStillCalculates() {
   QVERIFY(StatusText().isEmpty());
 }
 
-void Form1Test::clickOnCalculHiddenByLeavingTheFieldSolvesNothing() {
+void MainWindowTest::clickOnCalculHiddenByLeavingTheFieldSolvesNothing() {
   Type("Gaz", "Nitrogen");
   Type("Farenheit", "70");
   Type("Litre", "10");
   Type("Pasc", "5");
-  QCOMPARE(window->CalculTop(), MassRowTop);
+  QCOMPARE(window->CalculTop(), form::MassRowTop);
   Type("Psi", "-14.6959");  // leaving it makes the pressure negative
   Click("Calcul");
   QVERIFY(Calcul()->isHidden());
@@ -406,7 +412,7 @@ void Form1Test::clickOnCalculHiddenByLeavingTheFieldSolvesNothing() {
   QVERIFY(StatusText().isEmpty());
 }
 
-void Form1Test::hiddenFocusedCalculPassesTheFocusToNewton() {
+void MainWindowTest::hiddenFocusedCalculPassesTheFocusToNewton() {
   EnterNitrogenPressureRow();
   Calcul()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Calcul(), Qt::Key_Space);
@@ -415,7 +421,7 @@ void Form1Test::hiddenFocusedCalculPassesTheFocusToNewton() {
   QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Newton"));
 }
 
-void Form1Test::clickingTheSliderFocusesItAndLeavesTheField() {
+void MainWindowTest::clickingTheSliderFocusesItAndLeavesTheField() {
   Type("Celsius", "37");
   QVERIFY(Text("Farenheit").isEmpty());
   Click("HScroll1");
@@ -427,17 +433,17 @@ void Form1Test::clickingTheSliderFocusesItAndLeavesTheField() {
   QCOMPARE(Text("Farenheit"), "212");
 }
 
-void Form1Test::failedCalculationChangesNoFieldAndKeepsItsMessage() {
+void MainWindowTest::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   // Nitrogen at -300 F and 200 psi has no molar volume: the mass cannot be solved.
   Type("Gaz", "Nitrogen");
   Type("Farenheit", "-300");
   Type("Psi", "200");
   Type("Litre", "10");
   Tab();
-  QCOMPARE(window->CalculTop(), MassRowTop);
+  QCOMPARE(window->CalculTop(), form::MassRowTop);
   const QString pasc = Text("Pasc");
   Click("Calcul");
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoRoot)));
   QCOMPARE(Text("Gram"), "0");
   QCOMPARE(Text("Lb"), "0");
   QCOMPARE(Text("Pasc"), pasc);
@@ -447,20 +453,20 @@ void Form1Test::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   // Typing and choosing a gas neither set nor clear the message; a conversion clears it.
   Type("Gaz", "Air");
   Type("Litre", "20");
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoRoot)));
   Tab();
   QVERIFY(StatusText().isEmpty());
 }
 
-void Form1Test::conversionOutOfRangeWritesNoTwin() {
+void MainWindowTest::conversionOutOfRangeWritesNoTwin() {
   Type("Pasc", "1e400");
   Tab();
   QCOMPARE(Text("Pasc"), "1e400");
   QCOMPARE(Text("Psi"), "0");
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::OutOfRange)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::OutOfRange)));
 }
 
-void Form1Test::leavingStartFFillsTheStopList() {
+void MainWindowTest::leavingStartFFillsTheStopList() {
   auto* stop = Find<QComboBox>("Stop_F");
   Type("Start_F", "-75");
   Tab();
@@ -475,13 +481,13 @@ void Form1Test::leavingStartFFillsTheStopList() {
   Tab();
   QCOMPARE(Text("Start_F"), "abc");
   QCOMPARE(stop->count(), 35);
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::StartNotANumber)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::StartNotANumber)));
 
   // Entering the empty box and leaving it again is ordinary input: nothing runs.
   Type("Start_F", "");
   Tab();
   QCOMPARE(stop->count(), 35);
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::StartNotANumber)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::StartNotANumber)));
 
   // Leaving it again drops the chosen stop and builds the list anew.
   Type("Start_F", "32");
@@ -495,7 +501,7 @@ void Form1Test::leavingStartFFillsTheStopList() {
   QVERIFY(stop->currentText().isEmpty());
 }
 
-void Form1Test::chartSetsTheSliderAndAlwaysReadsTheNewStart() {
+void MainWindowTest::chartSetsTheSliderAndAlwaysReadsTheNewStart() {
   Type("Gaz", "Nitrogen");
   Type("Litre", "10");
   Type("Gram", "100");
@@ -531,7 +537,7 @@ void Form1Test::chartSetsTheSliderAndAlwaysReadsTheNewStart() {
   QVERIFY(StatusText().isEmpty());
 }
 
-void Form1Test::failedChartLeavesChartAndSliderAlone() {
+void MainWindowTest::failedChartLeavesChartAndSliderAlone() {
   Type("Litre", "10");
   Type("Gram", "100");
   Type("Start_F", "32");
@@ -545,7 +551,7 @@ void Form1Test::failedChartLeavesChartAndSliderAlone() {
   Click("Start_F");
   Tab();  // drops the chosen stop
   Click("calcul_range");
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoStopChosen)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoStopChosen)));
   auto* slider = Find<QScrollBar>("HScroll1");
   QCOMPARE(slider->minimum(), 132);
   QCOMPARE(slider->maximum(), 292);
@@ -555,7 +561,7 @@ void Form1Test::failedChartLeavesChartAndSliderAlone() {
   QCOMPARE(Find<QLabel>("Label12")->text(), pressure);
 }
 
-void Form1Test::readoutFailureEmptiesThePressure() {
+void MainWindowTest::readoutFailureEmptiesThePressure() {
   Type("Litre", "10");
   Type("Gram", "100");
   auto* slider = Find<QScrollBar>("HScroll1");
@@ -571,11 +577,11 @@ void Form1Test::readoutFailureEmptiesThePressure() {
   QVERIFY(!StatusText().isEmpty());
 }
 
-void Form1Test::exitClosesTheWindow() {
+void MainWindowTest::exitClosesTheWindow() {
   Type("Gram", "5");
   Click("Command2");
   QVERIFY(!window->isVisible());
 }
 
-QTEST_MAIN(Form1Test)
-#include "Form1Test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

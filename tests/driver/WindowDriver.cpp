@@ -1,4 +1,4 @@
-#include "scenario_driver.h"
+#include "driver/WindowDriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,10 +15,10 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "ChartBox.h"
-#include "Form1.h"
-#include "NumberText.h"
-#include "Twips.h"
+#include "core/NumberText.h"
+#include "ui/ChartBox.h"
+#include "ui/MainWindow.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -89,8 +89,12 @@ QString Twips(float x) {
 
 }  // namespace
 
-WindowDriver::WindowDriver() : form_(new Form1) {
+WindowDriver::WindowDriver() : form_(new MainWindow), owned_(true) {
   form_->showMaximized();
+  if (!Activate()) startError_ = "the window did not become active";
+}
+
+WindowDriver::WindowDriver(MainWindow& window) : form_(&window) {
   if (!Activate()) startError_ = "the window did not become active";
 }
 
@@ -102,25 +106,7 @@ bool WindowDriver::Activate() {
 }
 
 WindowDriver::~WindowDriver() {
-  delete form_.data();
-}
-
-template <typename W>
-W* WindowDriver::Find(const QString& name, QString& error) const {
-  if (!form_) {
-    error = "the window is gone";
-    return nullptr;
-  }
-  // Every control lives as long as the window, so a control once found stays valid.
-  QPointer<QWidget>& w = found_[name];
-  if (!w) w = form_->findChild<QWidget*>(name);
-  if (!w) {
-    error = "no control named " + name;
-    return nullptr;
-  }
-  W* typed = qobject_cast<W*>(w);
-  if (!typed) error = name + " is not a " + W::staticMetaObject.className();
-  return typed;
+  if (owned_) delete form_.data();
 }
 
 QString WindowDriver::Type(const QString& name, const QString& text) {
@@ -152,10 +138,12 @@ QString WindowDriver::Tab() {
 
 QString WindowDriver::Click(const QString& name) {
   QString error;
-  auto* button = Find<QAbstractButton>(name, error);
-  if (!button) return error;
-  if (QString why = NotUsable(*button, name); !why.isEmpty()) return why;
-  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  auto* control = Find<QWidget>(name, error);
+  if (!control) return error;
+  if (QString why = NotUsable(*control, name); !why.isEmpty()) return why;
+  auto* combo = qobject_cast<QComboBox*>(control);
+  QWidget* target = combo && combo->isEditable() ? combo->lineEdit() : control;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
   Settle();
   return {};
 }

@@ -1,6 +1,8 @@
-#include "FaultText.h"
+#include "logic/FaultText.h"
 
-const char* FaultMessage(Fault fault) {
+#include "model/Solvers.h"
+
+std::string FaultMessage(Fault fault) {
   switch (fault) {
     case Fault::NotANumber:
       return "Not a number: enter digits with an optional sign, point and exponent";
@@ -17,8 +19,8 @@ const char* FaultMessage(Fault fault) {
     case Fault::OutOfRange:
       return "Result out of range: check the values entered";
     case Fault::NoRoot:
-      return "No solution for this pressure and temperature (Newton method did not converge in "
-             "100 steps)";
+      return "No solution for this pressure and temperature (Newton method did not converge in " +
+             std::to_string(MaxNewtonSteps) + " steps)";
     case Fault::FlatDerivative:
       return "No solution for this pressure and temperature (Newton method met a flat slope)";
     case Fault::SpuriousRoot:

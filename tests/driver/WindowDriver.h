@@ -1,5 +1,6 @@
 #pragma once
-// Drives one fresh, active Form1 the way a person does: mouse clicks that move the focus, key
+// The one driver of the real window for the window tests, the scenario runner and the window
+// benchmarks. It drives the window the way a person does: mouse clicks that move the focus, key
 // presses one at a time. Every action returns an empty text when it worked, else what went wrong.
 
 #include <QApplication>
@@ -8,7 +9,8 @@
 #include <QString>
 #include <functional>
 
-class Form1;
+#include "ui/MainWindow.h"
+
 class QWidget;
 
 // A value as print shows it, or why there is none.
@@ -19,12 +21,22 @@ struct Reading {
 
 class WindowDriver {
  public:
-  WindowDriver();  // shows the window maximised and waits until it is active
+  WindowDriver();  // a fresh window of its own, shown maximised and active
+  // A window the caller owns and has shown; the driver waits until it is active.
+  explicit WindowDriver(MainWindow& window);
   ~WindowDriver();
   WindowDriver(const WindowDriver&) = delete;
   WindowDriver& operator=(const WindowDriver&) = delete;
 
   QString StartError() const { return startError_; }
+  MainWindow& Window() const { return *form_; }
+
+  // The control of that name, or nullptr when there is none of that type.
+  template <typename W>
+  W* Find(const QString& name) const {
+    QString error;
+    return Find<W>(name, error);
+  }
 
   QString Type(const QString& name, const QString& text);
   QString Tab();
@@ -42,7 +54,8 @@ class WindowDriver {
   W* Find(const QString& name, QString& error) const;
   Reading ReadLine4(const QString& index, const QString& part) const;
 
-  QPointer<Form1> form_;
+  QPointer<MainWindow> form_;
+  bool owned_ = false;
   mutable QHash<QString, QPointer<QWidget>> found_;
   QString startError_;
 };
@@ -60,3 +73,21 @@ class ScenarioApplication : public QApplication {
  private:
   int focusOutDepth_ = 0;
 };
+
+template <typename W>
+W* WindowDriver::Find(const QString& name, QString& error) const {
+  if (!form_) {
+    error = "the window is gone";
+    return nullptr;
+  }
+  // Every control lives as long as the window, so a control once found stays valid.
+  QPointer<QWidget>& w = found_[name];
+  if (!w) w = form_->findChild<QWidget*>(name);
+  if (!w) {
+    error = "no control named " + name;
+    return nullptr;
+  }
+  W* typed = qobject_cast<W*>(w);
+  if (!typed) error = name + " is not a " + W::staticMetaObject.className();
+  return typed;
+}

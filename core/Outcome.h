@@ -1,7 +1,7 @@
 #pragma once
 // The one way a failure travels through the program: every operation that can fail returns an
 // Outcome, holding either its value or the Fault that stopped it. The window turns a Fault into
-// the message of its status line; nothing below the window knows any wording.
+// the message of its status line through logic/FaultText; nothing below that knows any wording.
 
 #include <cstdint>
 #include <utility>

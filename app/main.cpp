@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "Form1.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
   QuitOnTerm(app);
-  Form1 window;
+  MainWindow window;
   window.showMaximized();
   return QApplication::exec();
 }

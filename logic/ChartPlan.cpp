@@ -1,11 +1,11 @@
-#include "ChartPlan.h"
+#include "logic/ChartPlan.h"
 
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
-#include "NumberText.h"
-#include "Solvers.h"
+#include "core/NumberText.h"
+#include "model/Solvers.h"
 
 namespace {
 
@@ -52,6 +52,7 @@ struct Chart {
   double litre;
   double gram;
   ChartPlan& plan;
+  ChartWork& w = plan.work;
 
   Done Pressure() {
     Done d = CalcPressure(s, t, litre, gram);
@@ -81,9 +82,9 @@ void SetDashColumns(Chart& c) {
   dashes[0].X1 = 1200;
   dashes[0].X2 = 1245;
   dashes[0].Visible = true;
-  for (c.s.LoopI = 1; c.s.LoopI <= DashCount - 1; c.s.LoopI = c.s.LoopI + 1) {
-    LineShape& dash = dashes[Index(c.s.LoopI)];
-    dash.X1 = dashes[Index(c.s.LoopI) - 1].X2 + Twips45;
+  for (c.w.LoopI = 1; c.w.LoopI <= DashCount - 1; c.w.LoopI = c.w.LoopI + 1) {
+    LineShape& dash = dashes[Index(c.w.LoopI)];
+    dash.X1 = dashes[Index(c.w.LoopI) - 1].X2 + Twips45;
     dash.X2 = dash.X1 + Twips45;
     dash.Visible = true;
   }
@@ -93,10 +94,10 @@ Done SetTemperatureAxis(Chart& c, const ChartInputs& in, const Range& r) {
   auto& labels = c.plan.tempLabels;
   labels[0] = std::string(in.start);
   labels[8] = std::string(in.stop);
-  c.s.DegPerTwip = (r.stop - r.start) / AxisTwips;
+  c.w.DegPerTwip = (r.stop - r.start) / AxisTwips;
   for (std::size_t k = 1; k <= 7; ++k) {
     const double at = static_cast<double>(750 * k);
-    Outcome<std::string> text = FiniteText(FloorOf(r.start + c.s.DegPerTwip * at + 0.5));
+    Outcome<std::string> text = FiniteText(FloorOf(r.start + c.w.DegPerTwip * at + 0.5));
     if (!text) return text.fault();
     labels[k] = *text;
   }
@@ -120,12 +121,12 @@ Done SetPressureRange(Chart& c, const Range& r) {
 
 Done SetPressureLabels(Chart& c) {
   auto& labels = c.plan.pressLabels;
-  c.s.PStep = PressureStep(FloorOf((ValueOf(labels[9]) - ValueOf(labels[0])) / 9 + 1));
-  for (c.s.LoopI = 1; c.s.LoopI <= 9; c.s.LoopI = c.s.LoopI + 1) {
-    const std::size_t i = Index(c.s.LoopI);
+  c.w.PStep = PressureStep(FloorOf((ValueOf(labels[9]) - ValueOf(labels[0])) / 9 + 1));
+  for (c.w.LoopI = 1; c.w.LoopI <= 9; c.w.LoopI = c.w.LoopI + 1) {
+    const std::size_t i = Index(c.w.LoopI);
     Outcome<double> previous = StrictValue(labels[i - 1]);
     if (!previous) return previous.fault();
-    Outcome<std::string> raised = FiniteText(*previous + c.s.PStep);
+    Outcome<std::string> raised = FiniteText(*previous + c.w.PStep);
     if (!raised) return raised.fault();
     Outcome<std::string> cut = FiniteText(TruncDec(ValueOf(*raised), 3));
     if (!cut) return cut.fault();
@@ -143,16 +144,16 @@ Outcome<float> PointY(double psi, double p0, double step) {
 }
 
 Done PlacePoint(Chart& c, float y) {
-  Outcome<std::int16_t> seg = RoundToInt16(c.s.SegIndex);
+  Outcome<std::int16_t> seg = RoundToInt16(c.w.SegIndex);
   if (!seg) return seg.fault();
   LineShape& dash = c.plan.dashes[static_cast<std::size_t>(*seg)];
-  if (c.s.HalfSeg == 0) {
+  if (c.w.HalfSeg == 0) {
     dash.Y1 = y;
-    c.s.HalfSeg = 1;
+    c.w.HalfSeg = 1;
   } else {
     dash.Y2 = y;
-    c.s.HalfSeg = 0;
-    c.s.SegIndex = c.s.SegIndex + 1;
+    c.w.HalfSeg = 0;
+    c.w.SegIndex = c.w.SegIndex + 1;
   }
   return {};
 }
@@ -160,16 +161,16 @@ Done PlacePoint(Chart& c, float y) {
 Done Sweep(Chart& c, const Range& r) {
   Outcome<double> p0 = StrictValue(c.plan.pressLabels[0]);
   if (!p0) return p0.fault();
-  c.s.HalfSeg = 0;
-  c.s.SegIndex = 0;
+  c.w.HalfSeg = 0;
+  c.w.SegIndex = 0;
   const double end = r.stop;
-  const double d = c.s.DegPerTwip * SweepTwips;
+  const double d = c.w.DegPerTwip * SweepTwips;
   c.s.TempF = r.start;
   int points = 0;
   // The running sum can stall when the range is tiny beside its temperatures, hence the cap.
   while (((d >= 0 && c.s.TempF <= end) || (d < 0 && c.s.TempF >= end)) && points < SweepPoints) {
     if (Done done = c.Pressure(); !done) return done;
-    Outcome<float> y = PointY(c.s.PsiGauge, *p0, c.s.PStep);
+    Outcome<float> y = PointY(c.s.PsiGauge, *p0, c.w.PStep);
     if (!y) return y.fault();
     if (Done done = PlacePoint(c, *y); !done) return done;
     c.s.TempF = c.s.TempF + d;
@@ -212,7 +213,7 @@ double PressureStep(double estimate) {
   return estimate;
 }
 
-Outcome<StopList> FillStopList(GasState& s, std::string_view startText) {
+Outcome<StopList> FillStopList(LoopCounter& loop, std::string_view startText) {
   Outcome<double> typed = StrictValue(startText);
   if (!typed) return Fault::StartNotANumber;
   StopList list;
@@ -221,8 +222,8 @@ Outcome<StopList> FillStopList(GasState& s, std::string_view startText) {
     list.startText = TextOf(static_cast<std::int16_t>(LowestStart));
     start = LowestStart;
   }
-  for (s.LoopI = 1; s.LoopI <= StopCandidates; s.LoopI = s.LoopI + 1) {
-    const double stop = start + StopSpacing * s.LoopI;
+  for (loop.LoopI = 1; loop.LoopI <= StopCandidates; loop.LoopI = loop.LoopI + 1) {
+    const double stop = start + StopSpacing * loop.LoopI;
     if (stop < StopBound) list.entries.push_back(TextOf(stop));
   }
   return list;

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "GasState.h"
-#include "GasTable.h"
-#include "Outcome.h"
+#include "core/Outcome.h"
+#include "logic/LoopCounter.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
 
 // End points in twips, single precision as the chart stores them.
 struct LineShape {
@@ -29,7 +30,7 @@ struct StopList {
   std::optional<std::string> startText;
   std::vector<std::string> entries;
 };
-Outcome<StopList> FillStopList(GasState& s, std::string_view startText);
+Outcome<StopList> FillStopList(LoopCounter& loop, std::string_view startText);
 
 // The field texts a chart reads, as they stand.
 struct ChartInputs {
@@ -40,12 +41,22 @@ struct ChartInputs {
   std::string_view litre;
 };
 
+// The chart's working values as the sweep leaves them.
+struct ChartWork {
+  float LoopI = 0;        // counter of the dash and label loops
+  double DegPerTwip = 0;  // temperature scale, degrees F per twip
+  double HalfSeg = 0;     // 0: the next sweep point starts a dash, 1: it ends one
+  float SegIndex = 0;     // dash being filled
+  double PStep = 0;       // psi between two horizontal grid lines
+};
+
 struct ChartPlan {
   std::string title;                        // Label9
   std::array<std::string, 9> tempLabels;    // Label4(0..8)
   std::array<std::string, 10> pressLabels;  // Label3(0..9)
   std::array<LineShape, DashCount> dashes;  // Line4(0..66)
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
+  ChartWork work;
 };
 
 // The pressure between two grid lines for a whole-psi estimate: the first rung of

@@ -1,10 +1,11 @@
-#include "PanelLogic.h"
+#include "logic/Panel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-#include "NumberText.h"
-#include "Solvers.h"
+#include "core/NumberText.h"
+#include "model/Solvers.h"
 
 namespace {
 
@@ -69,27 +70,29 @@ const std::array<LinkedField, 4> LinkedFields{{
     {Field::Gram, Field::Lb, GramToLb, LbToGram},
 }};
 
-std::vector<std::string> GasListEntries(GasState& s, const GasTable& t) {
+std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t) {
   std::vector<std::string> names;
-  for (s.LoopI = 0; s.LoopI <= 9; s.LoopI += 1) names.emplace_back(t.name[RowOf(s.LoopI)]);
+  for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
+    names.emplace_back(t.name[RowOf(loop.LoopI)]);
+  }
   return names;
 }
 
-void SelectGas(GasState& s, const GasTable& t, std::string_view gazText) {
-  for (s.LoopI = 0; s.LoopI <= 9; s.LoopI += 1) {
-    if (gazText == t.name[RowOf(s.LoopI)]) s.GasIndex = s.LoopI;
+void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gazText) {
+  for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
+    if (gazText == t.name[RowOf(loop.LoopI)]) s.GasIndex = loop.LoopI;
   }
 }
 
-std::optional<int> ReadyRowTop(const ReadyTexts& in) {
+std::optional<Unknown> MissingQuantity(const ReadyTexts& in) {
   if (ValueOf(in.celsius) == 0 && ValueOf(in.farenheit) == 0) return std::nullopt;
   const double p = ValueOf(in.pasc);
   const double v = ValueOf(in.litre);
   const double m = ValueOf(in.gram);
   const bool g = !in.gaz.empty();
-  if (p > 0 && v > 0 && m == 0 && g) return MassRowTop;
-  if (p > 0 && v == 0 && m > 0 && g) return VolumeRowTop;
-  if (p == 0 && v > 0 && m > 0 && g) return PressureRowTop;
+  if (p > 0 && v > 0 && m == 0 && g) return Unknown::Mass;
+  if (p > 0 && v == 0 && m > 0 && g) return Unknown::Volume;
+  if (p == 0 && v > 0 && m > 0 && g) return Unknown::Pressure;
   return std::nullopt;
 }
 
@@ -106,38 +109,35 @@ Outcome<std::string> TwinText(Field left, std::string_view text) {
   return TextOf(twin);
 }
 
-Done Calculate(GasState& s, const GasTable& t, int top, const CalcTexts& in,
+Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcTexts& in,
                const NewtonWriter& newton) {
   const StepReport report = [&newton](double step) {
     const double shown = TruncDec(step, 9);
     if (std::isfinite(shown)) newton(TextOf(shown));
   };
-  switch (top) {
-    case PressureRowTop:
-      s.TempF = ValueOf(in.farenheit);
+  s.TempF = ValueOf(in.farenheit);
+  switch (unknown) {
+    case Unknown::Pressure:
       return CalcPressure(s, t, ValueOf(in.litre), ValueOf(in.gram));
-    case VolumeRowTop:
-      s.TempF = ValueOf(in.farenheit);
+    case Unknown::Volume:
       return CalcVolume(s, t, ValueOf(in.psi), ValueOf(in.gram), report);
-    case MassRowTop:
-      s.TempF = ValueOf(in.farenheit);
+    case Unknown::Mass:
       return CalcMass(s, t, ValueOf(in.litre), ValueOf(in.psi), report);
-    default:
-      return {};
   }
+  std::abort();  // every Unknown is handled above
 }
 
-Outcome<std::vector<FieldText>> ShowResults(GasState& s, const CalcTexts& in) {
+Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in) {
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
   std::vector<FieldText> writes;
   bool finite = true;
-  if (ValueOf(in.psi) == 0) {
+  if (solved == Unknown::Pressure || ValueOf(in.psi) == 0) {
     finite = AppendRow(writes, Field::Psi, s.PsiGauge, Field::Pasc, s.PsiGauge * PascalsPerPsi);
   }
-  if (finite && ValueOf(in.litre) == 0) {
+  if (finite && (solved == Unknown::Volume || ValueOf(in.litre) == 0)) {
     finite = AppendRow(writes, Field::Litre, s.VolumeL, Field::Po_cu, s.VolumeL * CuInPerLitre);
   }
-  if (finite && ValueOf(in.gram) == 0) {
+  if (finite && (solved == Unknown::Mass || ValueOf(in.gram) == 0)) {
     finite = AppendRow(writes, Field::Gram, s.MassG, Field::Lb,
                        s.MassG * OuncesPerGram / OuncesPerPound);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Outcome.h"
+#include "core/Outcome.h"
 
 // Lenient: blanks, tabs and line feeds are skipped wherever they stand; reads an optional sign,
 // digits with at most one '.', an optional exponent, and stops at the first character that does

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ChartPlan.h"
+#include "logic/ChartPlan.h"
 
 class QLabel;
 

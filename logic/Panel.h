@@ -1,0 +1,76 @@
+#pragma once
+// The calculator panel without its widgets: the gas list and the gas selection, the readiness
+// decision that names the missing quantity, the linked unit fields, the calculation of the
+// missing quantity and the texts it writes back. Everything works on field texts as they stand
+// and on GasState; the window only reads its fields, calls these and writes the texts.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Outcome.h"
+#include "logic/LoopCounter.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
+
+// The eight unit fields of the panel.
+enum class Field : std::uint8_t { Celsius, Farenheit, Pasc, Psi, Litre, Po_cu, Gram, Lb };
+
+// The one quantity the calculation solves for.
+enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
+
+// The ten gas names in table order, for the gas list; leaves LoopI at 10.
+std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t);
+
+// Sets GasIndex to the row whose name equals the text exactly (case and blanks included);
+// a text that matches no name keeps the previous index. Leaves LoopI at 10.
+void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gazText);
+
+// The texts the readiness test reads.
+struct ReadyTexts {
+  std::string_view celsius, farenheit, gaz, pasc, litre, gram;
+};
+
+// The one missing quantity, or none when Calculate must stay hidden.
+std::optional<Unknown> MissingQuantity(const ReadyTexts& in);
+
+// One pair of linked fields: the metric field, its imperial twin and the two conversions.
+struct LinkedField {
+  Field metric;
+  Field imperial;
+  double (*toImperial)(double);
+  double (*toMetric)(double);
+};
+extern const std::array<LinkedField, 4> LinkedFields;
+
+Field TwinOf(Field left);
+
+// The text that leaving `left` with `text` writes into its twin; OutOfRange when the
+// converted value leaves the double range.
+Outcome<std::string> TwinText(Field left, std::string_view text);
+
+// The texts the calculation and its results read, as they stand when Calculate is clicked.
+struct CalcTexts {
+  std::string_view farenheit, psi, litre, gram;
+};
+
+// Receives the Newton box text after each Newton step.
+using NewtonWriter = std::function<void(const std::string&)>;
+
+// Runs the solver of the missing quantity.
+Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcTexts& in,
+               const NewtonWriter& newton);
+
+struct FieldText {
+  Field field;
+  std::string text;
+};
+
+// Sets PsiGauge from PressAtm, then gives the texts of both fields of the solved row and of
+// every other row whose tested field (Psi, Litre, Gram) reads 0, in row order. All or nothing:
+// OutOfRange when any text would not be finite.
+Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in);

@@ -1,0 +1,200 @@
+#include "ui/ControlFactory.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ui/ChartBox.h"
+#include "ui/FormLayout.h"
+#include "ui/TextFit.h"
+#include "ui/Twips.h"
+
+namespace {
+
+using form::Control;
+using form::Kind;
+
+QString Text(const char* source) {
+  return QCoreApplication::translate("Form1", source);
+}
+
+void Place(QWidget* w, form::Rect at) {
+  w->setGeometry(Px(at.left), Px(at.top), Px(at.width), Px(at.height));
+}
+
+void Paint(QWidget* w, QPalette::ColorRole role, form::Rgb colour) {
+  if (colour == form::Toolkit) return;
+  QPalette p = w->palette();
+  p.setColor(role, QColor::fromRgba(colour));
+  w->setPalette(p);
+}
+
+Qt::Alignment Horizontal(form::Align align) {
+  switch (align) {
+    case form::Align::Right:
+      return Qt::AlignRight;
+    case form::Align::Centred:
+      return Qt::AlignHCenter;
+    case form::Align::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QFont FaceFont(form::Face face) {
+  switch (face) {
+    case form::Face::Bold825:
+      return SansFont(8.25, true);
+    case form::Face::Bold975:
+      return SansFont(9.75, true);
+    case form::Face::Bold12:
+      return SansFont(12, true);
+    case form::Face::Bold135:
+      return SansFont(13.5, true);
+    case form::Face::Default:
+      break;
+  }
+  return SansFont(8.25, false);
+}
+
+// Qt on Linux names a combo box by its current text and takes the name from a label whose
+// buddy it is; an unseen label carries it.
+void NameForScreenReaders(QWidget* box, const QString& name) {
+  auto* label = new QLabel(name, box->parentWidget());
+  label->setBuddy(box);
+  label->hide();
+}
+
+QLineEdit* MakeTextBox(const Control& c, QWidget* parent) {
+  auto* box = new QLineEdit(Text(c.text), parent);
+  Paint(box, QPalette::Base, c.ground);
+  box->setAlignment(Horizontal(c.align) | Qt::AlignVCenter);
+  if (c.kind == Kind::ReadOnly) box->setReadOnly(true);
+  if (c.kind == Kind::Caption) {
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    // Still drawn disabled, but dark enough to read on the light row colours.
+    QPalette ink = box->palette();
+    ink.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
+    box->setPalette(ink);
+  }
+  return box;
+}
+
+QComboBox* MakeList(const Control& c, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  if (c.kind == Kind::GasBox) {
+    box->setEditable(true);
+    // An editable box completes inline by default (typing "A" would show "Argon").
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setAccessibleName(Text(c.accessibleName));
+  }
+  return box;
+}
+
+QLabel* MakeLabel(const Control& c, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(Text(c.text));
+  Paint(label, QPalette::Window, c.ground);
+  Paint(label, QPalette::WindowText, c.ink);
+  label->setAutoFillBackground(c.ground != form::Toolkit);
+  label->setAlignment(Horizontal(c.align));
+  if (c.kind == Kind::PanelLabel) {
+    label->setAlignment(Horizontal(c.align) | Qt::AlignTop);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setMargin(1);
+    label->setWordWrap(true);
+  }
+  return label;
+}
+
+QScrollBar* MakeSlider(QWidget* parent) {
+  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  bar->setPageStep(5);
+  // Only a released thumb changes the value, as the readout follows no drag.
+  bar->setTracking(false);
+  bar->setFocusPolicy(Qt::StrongFocus);
+  // A scroll bar inverts its keys for vertical use; on this horizontal scale Right means warmer.
+  bar->setInvertedControls(false);
+  return bar;
+}
+
+QGroupBox* MakeFrame(const Control& c, QWidget* parent) {
+  auto* frame = new QGroupBox(Text(c.text), parent);
+  Paint(frame, QPalette::Window, c.ground);
+  frame->setAutoFillBackground(c.ground != form::Toolkit);
+  return frame;
+}
+
+QWidget* Make(const Control& c, QWidget* parent) {
+  switch (c.kind) {
+    case Kind::Caption:
+    case Kind::Field:
+    case Kind::ReadOnly:
+      return MakeTextBox(c, parent);
+    case Kind::GasBox:
+    case Kind::StopList:
+      return MakeList(c, parent);
+    case Kind::Button:
+      return new QPushButton(Text(c.text), parent);
+    case Kind::Label:
+    case Kind::PanelLabel:
+      return MakeLabel(c, parent);
+    case Kind::Frame:
+      return MakeFrame(c, parent);
+    case Kind::Slider:
+      return MakeSlider(parent);
+    case Kind::Chart: {
+      auto* chart = new ChartBox(parent);
+      chart->setFocusPolicy(Qt::StrongFocus);
+      return chart;
+    }
+  }
+  return nullptr;
+}
+
+void Fit(const Control& c, QWidget* w) {
+  if (c.kind == Kind::Caption) FitCaption(static_cast<QLineEdit*>(w));
+  if (c.kind == Kind::PanelLabel) FitWrapped(static_cast<QLabel*>(w));
+  if (c.kind == Kind::Label) FitLine(static_cast<QLabel*>(w));
+  if (c.kind == Kind::Button) FitButton(static_cast<QPushButton*>(w));
+}
+
+}  // namespace
+
+QFont SansFont(qreal points, bool bold) {
+  QFont font;
+  // Arial is left out on purpose: fontconfig may stand a taller face in for it.
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                    "DejaVu Sans Condensed", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+FormControls BuildForm(QWidget* area) {
+  FormControls built;
+  for (const Control& c : form::Controls) {
+    QWidget* parent = c.parent ? built.value(QLatin1String(c.parent)) : area;
+    QWidget* w = Make(c, parent);
+    w->setObjectName(QLatin1String(c.name));
+    Place(w, c.at);
+    if (c.face != form::Face::Default) w->setFont(FaceFont(c.face));
+    if (c.accessibleName) w->setAccessibleName(Text(c.accessibleName));
+    if (c.kind == Kind::GasBox || c.kind == Kind::StopList) {
+      NameForScreenReaders(w, Text(c.accessibleName));
+    }
+    Fit(c, w);
+    built.insert(w->objectName(), w);
+  }
+  return built;
+}

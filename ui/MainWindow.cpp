@@ -1,0 +1,257 @@
+#include "ui/MainWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <array>
+#include <cstdint>
+
+#include "logic/ChartPlan.h"
+#include "logic/FaultText.h"
+#include "model/Solvers.h"
+#include "ui/ChartBox.h"
+#include "ui/ControlFactory.h"
+#include "ui/FormLayout.h"
+#include "ui/Twips.h"
+
+namespace {
+
+constexpr std::array AllFields{Field::Celsius, Field::Farenheit, Field::Pasc, Field::Psi,
+                               Field::Litre,   Field::Po_cu,     Field::Gram, Field::Lb};
+
+std::string Std(const QLineEdit* box) {
+  return box->text().toStdString();
+}
+std::string Std(const QComboBox* box) {
+  return box->currentText().toStdString();
+}
+QString QText(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// A text the program writes shows from its start, where a long number has its leading digits.
+void Write(QLineEdit* box, const std::string& text) {
+  box->setText(QText(text));
+  box->setCursorPosition(0);
+}
+
+}  // namespace
+
+void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries) {
+  // Adding the first entry would choose it and set the text, raising the box's signals.
+  const QSignalBlocker quiet(box);
+  box.clear();
+  for (const std::string& entry : entries) box.addItem(QText(entry));
+  box.setCurrentIndex(-1);
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  Q_INIT_RESOURCE(resources);
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QCoreApplication::translate("Form1", form::WindowTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/gaseos.png")));
+  setFont(SansFont(8.25, false));
+
+  auto* area = new QWidget(this);
+  area->setObjectName(QStringLiteral("Area"));
+  setCentralWidget(area);
+  FindControls(BuildForm(area));
+
+  statusLine = new QLabel(this);
+  statusLine->setObjectName(QStringLiteral("Status"));
+  statusLine->setTextFormat(Qt::PlainText);
+  // A long message is cut at the window's edge rather than widening the window.
+  statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(statusLine, 1);
+
+  resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
+  calculateButton->hide();
+  SetTabOrder();
+  FillGasModel(table_, state_);
+  ReplaceEntries(*gasBox, GasListEntries(loops_, table_));
+  Connect();
+  gasBox->setFocus();
+}
+
+MainWindow::~MainWindow() {
+  // Deleting a focused control sends it a focus-out, after which a combo box may raise
+  // activated: no handler of the window may run while it dies.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    QObject::disconnect(child, nullptr, this, nullptr);
+  }
+}
+
+void MainWindow::FindControls(const FormControls& controls) {
+  const auto find = [&controls]<typename W>(W*& into, const char* name) {
+    into = qobject_cast<W*>(controls.value(QLatin1String(name)));
+    Q_ASSERT(into);
+  };
+  find(gasBox, "Gaz");
+  find(celsiusField, "Celsius");
+  find(fahrenheitField, "Farenheit");
+  find(pascalField, "Pasc");
+  find(psiField, "Psi");
+  find(litreField, "Litre");
+  find(cubicInchField, "Po_cu");
+  find(gramField, "Gram");
+  find(poundField, "Lb");
+  find(calculateButton, "Calcul");
+  find(newtonField, "Newton");
+  find(startField, "Start_F");
+  find(stopList, "Stop_F");
+  find(rangeButton, "calcul_range");
+  find(readoutTemperature, "Label11");
+  find(readoutPressure, "Label12");
+  find(temperatureSlider, "HScroll1");
+  find(chartBox, "Picture1");
+  find(exitButton, "Command2");
+}
+
+void MainWindow::SetTabOrder() {
+  QWidget* previous = nullptr;
+  for (const char* name : form::TabOrder) {
+    auto* next = findChild<QWidget*>(QLatin1String(name));
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+void MainWindow::Connect() {
+  connect(gasBox, &QComboBox::editTextChanged, this, &MainWindow::GasChanged);
+  connect(gasBox, &QComboBox::activated, this, &MainWindow::GasChanged);
+  for (QLineEdit* box : {celsiusField, fahrenheitField, pascalField, litreField, gramField}) {
+    connect(box, &QLineEdit::textChanged, this, &MainWindow::CheckReady);
+  }
+  for (Field f : AllFields) FieldBox(f)->installEventFilter(this);
+  startField->installEventFilter(this);
+  connect(calculateButton, &QPushButton::clicked, this, &MainWindow::CalculateClicked);
+  connect(exitButton, &QPushButton::clicked, this, &MainWindow::ExitClicked);
+  connect(rangeButton, &QPushButton::clicked, this, &MainWindow::RangeClicked);
+  connect(temperatureSlider, &QScrollBar::valueChanged, this, &MainWindow::SliderChanged);
+}
+
+QLineEdit* MainWindow::FieldBox(Field f) const {
+  const std::array<QLineEdit*, 8> boxes{celsiusField, fahrenheitField, pascalField, psiField,
+                                        litreField,   cubicInchField,  gramField,   poundField};
+  return boxes.at(static_cast<std::size_t>(f));
+}
+
+int MainWindow::CalculTop() const {
+  return calculateButton->y() * TwipsPerPixel;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // Switching to another program or opening a menu does not leave the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      if (watched == startField) StartLeft();
+      for (Field f : AllFields) {
+        if (watched == FieldBox(f)) FieldLeft(f);
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::GasChanged() {
+  SelectGas(state_, loops_, table_, Std(gasBox));
+  CheckReady();
+}
+
+void MainWindow::CheckReady() {
+  const std::string c = Std(celsiusField), f = Std(fahrenheitField), g = Std(gasBox);
+  const std::string p = Std(pascalField), v = Std(litreField), m = Std(gramField);
+  missing_ = MissingQuantity({c, f, g, p, v, m});
+  // Hiding the button only to show it again at once would drop a click that is landing on it.
+  if (!missing_) {
+    calculateButton->hide();
+  } else if (calculateButton->isHidden() || CalculTop() != form::RowTop(*missing_)) {
+    calculateButton->move(calculateButton->x(), Px(form::RowTop(*missing_)));
+    calculateButton->show();
+  }
+}
+
+void MainWindow::FieldLeft(Field left) {
+  const Outcome<std::string> text = TwinText(left, Std(FieldBox(left)));
+  if (!text) return Fail(text.fault());
+  Write(FieldBox(TwinOf(left)), *text);
+  Succeed();
+}
+
+void MainWindow::CalculateClicked() {
+  // Qt still delivers a click to the button that leaving the field has just hidden.
+  if (calculateButton->isHidden() || !missing_) return;
+  const Unknown unknown = *missing_;
+  const std::string f = Std(fahrenheitField), psi = Std(psiField), litre = Std(litreField),
+                    gram = Std(gramField);
+  const CalcTexts in{f, psi, litre, gram};
+  const NewtonWriter newton = [this](const std::string& text) { Write(newtonField, text); };
+  if (const Done done = Calculate(state_, table_, unknown, in, newton); !done) {
+    return Fail(done.fault());
+  }
+  const Outcome<std::vector<FieldText>> writes = ShowResults(state_, unknown, in);
+  if (!writes) return Fail(writes.fault());
+  Succeed();
+  for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
+}
+
+void MainWindow::ExitClicked() {
+  close();
+  QCoreApplication::quit();
+}
+
+void MainWindow::StartLeft() {
+  const QString text = startField->text();
+  if (text.trimmed().isEmpty()) return;  // entering the empty box and leaving it again
+  const Outcome<StopList> list = FillStopList(loops_, text.toStdString());
+  if (!list) return Fail(list.fault());
+  if (list->startText) Write(startField, *list->startText);
+  ReplaceEntries(*stopList, list->entries);
+  Succeed();
+}
+
+void MainWindow::RangeClicked() {
+  const std::string start = Std(startField), stop = Std(stopList), gram = Std(gramField),
+                    gaz = Std(gasBox), litre = Std(litreField);
+  const Outcome<ChartPlan> plan = PlanChart(state_, table_, {start, stop, gram, gaz, litre});
+  if (!plan) return Fail(plan.fault());
+  Succeed();
+  chartBox->Show(*plan);
+  {
+    // Setting the range can move the value and raise the readout early, at a value that is
+    // not the final one; the readout runs once below, at the final value.
+    const QSignalBlocker quiet(temperatureSlider);
+    temperatureSlider->setRange(plan->sliderMin, plan->sliderMax);
+    temperatureSlider->setValue(plan->sliderValue);
+  }
+  SliderChanged();
+}
+
+void MainWindow::SliderChanged() {
+  const auto value = static_cast<std::int16_t>(temperatureSlider->value());
+  Readout readout = ReadSlider(state_, table_, value, Std(litreField), Std(gramField));
+  readoutTemperature->setText(QText(readout.temperature));
+  if (!readout.pressure) {
+    readoutPressure->clear();
+    return Fail(readout.pressure.fault());
+  }
+  readoutPressure->setText(QText(*readout.pressure));
+  Succeed();
+}
+
+void MainWindow::Fail(Fault fault) {
+  statusLine->setText(QCoreApplication::translate("Fault", FaultMessage(fault).c_str()));
+}
+
+void MainWindow::Succeed() {
+  statusLine->clear();
+}

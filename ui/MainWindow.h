@@ -1,0 +1,91 @@
+#pragma once
+// The window is a thin controller over logic/. The fields hold every quantity only as text.
+// Typing raises a change, which runs the readiness test (MissingQuantity) to put Calculate on
+// the row of the one missing quantity; leaving a field writes its converted value into its twin
+// (TwinText). A click on Calculate hands the field texts to Calculate and ShowResults, which run
+// the model's solver on GasState and return the texts to write back. The range frame and the
+// slider hand their texts to the chart functions, whose plan the chart box shows. Failures show
+// in the status line.
+
+#include <QMainWindow>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "logic/LoopCounter.h"
+#include "logic/Panel.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
+#include "ui/ControlFactory.h"
+
+class ChartBox;
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+// Replaces every entry of a combo box without raising any of its signals; afterwards no entry
+// is chosen and its text is empty.
+void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries);
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const GasState& State() const { return state_; }
+  const LoopCounter& Loops() const { return loops_; }
+  // The Top of Calculate in twips, read back from its position.
+  int CalculTop() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FindControls(const FormControls& controls);
+  void SetTabOrder();
+  void Connect();
+
+  void GasChanged();
+  void CheckReady();
+  void FieldLeft(Field left);
+  void CalculateClicked();
+  void ExitClicked();
+  void StartLeft();
+  void RangeClicked();
+  void SliderChanged();
+
+  void Fail(Fault fault);
+  void Succeed();
+  QLineEdit* FieldBox(Field f) const;
+
+  GasTable table_;
+  GasState state_;
+  LoopCounter loops_;
+  std::optional<Unknown> missing_;
+
+  QComboBox* gasBox = nullptr;
+  QLineEdit* celsiusField = nullptr;
+  QLineEdit* fahrenheitField = nullptr;
+  QLineEdit* pascalField = nullptr;
+  QLineEdit* psiField = nullptr;
+  QLineEdit* litreField = nullptr;
+  QLineEdit* cubicInchField = nullptr;
+  QLineEdit* gramField = nullptr;
+  QLineEdit* poundField = nullptr;
+  QPushButton* calculateButton = nullptr;
+  QLineEdit* newtonField = nullptr;
+  QLineEdit* startField = nullptr;
+  QComboBox* stopList = nullptr;
+  QPushButton* rangeButton = nullptr;
+  QLabel* readoutTemperature = nullptr;
+  QLabel* readoutPressure = nullptr;
+  QScrollBar* temperatureSlider = nullptr;
+  ChartBox* chartBox = nullptr;
+  QPushButton* exitButton = nullptr;
+  QLabel* statusLine = nullptr;
+};
