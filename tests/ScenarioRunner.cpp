@@ -1,8 +1,10 @@
-// gaseos-scenario FILE... : runs each scenario file on a fresh window ("-" reads standard
-// input), prints ok or FAIL for every check and every failed step, and ends with the totals.
+// gaseos-scenario FILE... : runs each case of each scenario file on a fresh window ("-" reads
+// standard input), prints ok or FAIL for every check and every failed step, and ends with the
+// totals.
 // gaseos-scenario --random SEED COUNT : random user sessions instead (scenario_random.h).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -132,6 +134,23 @@ Verdict Perform(WindowDriver& window, const Step& step) {
   return v;
 }
 
+void RunCase(const QString& label, const Case& c, Totals& totals) {
+  const QString name = c.name.isEmpty() ? label : label + " [" + c.name + ']';
+  // A case that checks nothing would pass whatever the window does.
+  if (std::none_of(c.steps.begin(), c.steps.end(), IsCheck))
+    Report(name, Fail("no expect or near in this case"), totals);
+  WindowDriver window;
+  if (!window.StartError().isEmpty()) {
+    Report(name, Fail(window.StartError()), totals);
+    return;
+  }
+  for (const Step& step : c.steps) {
+    const QString where =
+        QString("%1:%2").arg(step.file.isEmpty() ? name : step.file).arg(step.line);
+    Report(c.name.isEmpty() ? where : where + " [" + c.name + ']', Perform(window, step), totals);
+  }
+}
+
 void RunFile(const QString& path, Totals& totals) {
   const QString label = path == "-" ? QString("stdin") : QFileInfo(path).fileName();
   QFile file;
@@ -141,18 +160,13 @@ void RunFile(const QString& path, Totals& totals) {
     Report(label, Fail("cannot read " + path), totals);
     return;
   }
-  const std::vector<Step> steps = ReadSteps(file);
-  // A scenario that checks nothing would pass whatever the window does.
-  if (std::none_of(steps.begin(), steps.end(), IsCheck))
-    Report(label, Fail("no expect or near in this file"), totals);
-
-  WindowDriver window;
-  if (!window.StartError().isEmpty()) {
-    Report(label, Fail(window.StartError()), totals);
+  const QString directory = path == "-" ? QDir::currentPath() : QFileInfo(path).absolutePath();
+  const Expanded steps = ExpandIncludes(ReadSteps(file, label), directory);
+  if (!steps.error.isEmpty()) {
+    Report(label, Fail(steps.error), totals);
     return;
   }
-  for (const Step& step : steps)
-    Report(QString("%1:%2").arg(label).arg(step.line), Perform(window, step), totals);
+  for (const Case& c : SplitCases(steps.steps)) RunCase(label, c, totals);
 }
 
 int RandomMain(const QStringList& args) {
