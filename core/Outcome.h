@@ -25,6 +25,7 @@ enum class Fault : std::uint8_t {
   StartNotANumber,    // the start temperature is not a number
   NoMassOrVolume,     // mass or volume reads as 0
   StopNotAboveStart,  // the range is empty or falling
+  NoGasChosen,        // the gas text names none of the gases
 };
 
 template <typename T>

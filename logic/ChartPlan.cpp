@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/NumberText.h"
+#include "logic/Panel.h"
 #include "model/Solvers.h"
 
 namespace {
@@ -193,6 +194,7 @@ Done SetSlider(ChartPlan& plan, const Range& r) {
 }
 
 Done Build(Chart& c, const ChartInputs& in) {
+  if (!GasNamed(c.t, in.gaz)) return Fault::NoGasChosen;
   SetTitle(c.plan, in);
   SetDashColumns(c);
   Outcome<Range> range = ReadRange(in);
@@ -238,13 +240,14 @@ Outcome<ChartPlan> PlanChart(GasState& s, const GasTable& t, const ChartInputs& 
   return plan;
 }
 
-Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view litre,
-                   std::string_view gram) {
+Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view gaz,
+                   std::string_view litre, std::string_view gram) {
   const int degrees = value - 100;
   // Only a slider set below -32668 leaves the 16-bit range; its text is the same digits.
   std::string temperature = degrees >= std::numeric_limits<std::int16_t>::min()
                                 ? TextOf(static_cast<std::int16_t>(degrees))
                                 : TextOf(static_cast<double>(degrees));
+  if (!GasNamed(t, gaz)) return {temperature, Fault::NoGasChosen};
   Outcome<double> tempF = StrictValue(temperature);
   if (!tempF) return {temperature, tempF.fault()};
   s.TempF = *tempF;

@@ -72,5 +72,5 @@ struct Readout {
   std::string temperature;
   Outcome<std::string> pressure;
 };
-Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view litre,
-                   std::string_view gram);
+Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view gaz,
+                   std::string_view litre, std::string_view gram);

@@ -34,6 +34,8 @@ std::string FaultMessage(Fault fault) {
       return "Start temperature is not a number: enter it in degrees F";
     case Fault::NoMassOrVolume:
       return "Enter a mass and a volume first";
+    case Fault::NoGasChosen:
+      return "Choose a gas from the list";
     case Fault::StopNotAboveStart:
       return "Stop temperature must be above the start temperature";
   }

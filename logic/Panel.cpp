@@ -39,6 +39,15 @@ double LbToGram(double x) {
   return x * 453.592;
 }
 
+// Equal ignoring the case of ASCII letters, which is all the gas names hold.
+bool SameLetters(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 const LinkedField& PairOf(Field f) {
   return *std::find_if(LinkedFields.begin(), LinkedFields.end(),
                        [f](const LinkedField& p) { return p.metric == f || p.imperial == f; });
@@ -78,18 +87,25 @@ std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t) {
   return names;
 }
 
+std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gazText) {
+  for (std::size_t row = 0; row < GasCount; ++row) {
+    if (SameLetters(gazText, t.name[row])) return row;
+  }
+  return std::nullopt;
+}
+
 void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gazText) {
   for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
-    if (gazText == t.name[RowOf(loop.LoopI)]) s.GasIndex = loop.LoopI;
+    if (SameLetters(gazText, t.name[RowOf(loop.LoopI)])) s.GasIndex = loop.LoopI;
   }
 }
 
-std::optional<Unknown> MissingQuantity(const ReadyTexts& in) {
+std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in) {
   if (ValueOf(in.celsius) == 0 && ValueOf(in.farenheit) == 0) return std::nullopt;
   const double p = ValueOf(in.pasc);
   const double v = ValueOf(in.litre);
   const double m = ValueOf(in.gram);
-  const bool g = !in.gaz.empty();
+  const bool g = GasNamed(t, in.gaz).has_value();
   if (p > 0 && v > 0 && m == 0 && g) return Unknown::Mass;
   if (p > 0 && v == 0 && m > 0 && g) return Unknown::Volume;
   if (p == 0 && v > 0 && m > 0 && g) return Unknown::Pressure;

@@ -5,6 +5,7 @@
 // and on GasState; the window only reads its fields, calls these and writes the texts.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,8 +27,11 @@ enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
 // The ten gas names in table order, for the gas list; leaves LoopI at 10.
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t);
 
-// Sets GasIndex to the row whose name equals the text exactly (case and blanks included);
-// a text that matches no name keeps the previous index. Leaves LoopI at 10.
+// The row whose name the text is, ignoring letter case; blanks count ("Air " is no gas).
+std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gazText);
+
+// Sets GasIndex to the row GasNamed finds; a text that names no gas keeps the previous index.
+// Leaves LoopI at 10.
 void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gazText);
 
 // The texts the readiness test reads.
@@ -35,8 +39,9 @@ struct ReadyTexts {
   std::string_view celsius, farenheit, gaz, pasc, litre, gram;
 };
 
-// The one missing quantity, or none when Calculate must stay hidden.
-std::optional<Unknown> MissingQuantity(const ReadyTexts& in);
+// The one missing quantity, or none when Calculate must stay hidden (also while the gas text
+// names no gas).
+std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in);
 
 // One pair of linked fields: the metric field, its imperial twin and the two conversions.
 struct LinkedField {

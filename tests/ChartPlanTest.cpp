@@ -237,12 +237,12 @@ TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
 }
 
 TEST_F(ChartTest, TextsGoInAsTyped) {
-  Outcome<ChartPlan> typed = Plan(Nitrogen, {"32.0", " 192", " 100 g", "nitro gen", "10 L"});
+  Outcome<ChartPlan> typed = Plan(Nitrogen, {"32.0", " 192", " 100 g", "NITROGEN", "10 L"});
   Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
   ASSERT_TRUE(typed.ok());
   ASSERT_TRUE(plain.ok());
   EXPECT_EQ(typed->title,
-            "Pressure vs. Temperature for  100 g grams of nitro gen in a 10 L liter tank.");
+            "Pressure vs. Temperature for  100 g grams of NITROGEN in a 10 L liter tank.");
   EXPECT_EQ(typed->tempLabels[0], "32.0");
   EXPECT_EQ(typed->tempLabels[8], " 192");
   for (std::size_t k = 1; k < 8; ++k) EXPECT_EQ(typed->tempLabels[k], plain->tempLabels[k]);
@@ -336,7 +336,7 @@ TEST_F(ChartTest, ReadoutAtSliderValues) {
   state.GasIndex = Nitrogen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.temperature);
-    Readout r = ReadSlider(state, table, c.value, "10", c.gram);
+    Readout r = ReadSlider(state, table, c.value, "Nitrogen", "10", c.gram);
     EXPECT_EQ(r.temperature, c.temperature);
     EXPECT_EQ(state.TempF, ValueOf(c.temperature));
     ASSERT_TRUE(r.pressure.ok());
@@ -353,7 +353,7 @@ TEST_F(ChartTest, ReadoutAtSliderValues) {
 
 TEST_F(ChartTest, ReadoutNegativePressureIsFlooredNotTruncated) {
   state.GasIndex = Nitrogen;
-  Readout r = ReadSlider(state, table, 132, "10", "1");
+  Readout r = ReadSlider(state, table, 132, "Nitrogen", "10", "1");
   ASSERT_TRUE(r.pressure.ok());
   ASSERT_LT(state.PsiGauge, -13.5);
   const double towardZero = std::trunc(state.PsiGauge * 1000) / 1000;
@@ -363,11 +363,30 @@ TEST_F(ChartTest, ReadoutNegativePressureIsFlooredNotTruncated) {
 TEST_F(ChartTest, ReadoutWithoutMassOrVolumeStillShowsTheTemperature) {
   state.GasIndex = Nitrogen;
   for (auto [litre, gram] : {std::pair{"10", "0"}, std::pair{"", "100"}, std::pair{"0", "0"}}) {
-    Readout r = ReadSlider(state, table, 132, litre, gram);
+    Readout r = ReadSlider(state, table, 132, "Nitrogen", litre, gram);
     EXPECT_EQ(r.temperature, "32");
     ASSERT_FALSE(r.pressure.ok());
     EXPECT_EQ(r.pressure.fault(), Fault::NoMassOrVolume);
   }
+}
+
+// A text that names no gas computes nothing: no silent fall-back to the last gas chosen.
+TEST_F(ChartTest, ChartAndReadoutNeedAGasName) {
+  state.GasIndex = Nitrogen;
+  for (const char* gaz : {"Xenon", "", "Nitrogen "}) {
+    SCOPED_TRACE(gaz);
+    Readout r = ReadSlider(state, table, 132, gaz, "10", "100");
+    EXPECT_EQ(r.temperature, "32");
+    ASSERT_FALSE(r.pressure.ok());
+    EXPECT_EQ(r.pressure.fault(), Fault::NoGasChosen);
+    const GasState before = state;
+    Outcome<ChartPlan> plan = PlanChart(state, table, {"32", "192", "100", gaz, "10"});
+    ASSERT_FALSE(plan.ok());
+    EXPECT_EQ(plan.fault(), Fault::NoGasChosen);
+    EXPECT_EQ(Fields(state), Fields(before));
+  }
+  Readout lower = ReadSlider(state, table, 132, "nitrogen", "10", "100");
+  EXPECT_TRUE(lower.pressure.ok());
 }
 
 }  // namespace

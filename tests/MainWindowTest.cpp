@@ -489,7 +489,7 @@ void MainWindowTest::leavingStartFFillsTheStopList() {
   QCOMPARE(stop->count(), 35);
   QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::StartNotANumber)));
 
-  // Leaving it again drops the chosen stop and builds the list anew.
+  // Passing through it changes nothing; a new start drops the chosen stop and builds anew.
   Type("Start_F", "32");
   Tab();
   QVERIFY(StatusText().isEmpty());
@@ -497,6 +497,10 @@ void MainWindowTest::leavingStartFFillsTheStopList() {
   Click("Start_F");
   Tab();
   QCOMPARE(stop->count(), 29);
+  QCOMPARE(stop->currentIndex(), 3);
+  Type("Start_F", "16");
+  Tab();
+  QCOMPARE(stop->count(), 30);
   QCOMPARE(stop->currentIndex(), -1);
   QVERIFY(stop->currentText().isEmpty());
 }
@@ -538,6 +542,7 @@ void MainWindowTest::chartSetsTheSliderAndAlwaysReadsTheNewStart() {
 }
 
 void MainWindowTest::failedChartLeavesChartAndSliderAlone() {
+  Type("Gaz", "Nitrogen");
   Type("Litre", "10");
   Type("Gram", "100");
   Type("Start_F", "32");
@@ -548,7 +553,7 @@ void MainWindowTest::failedChartLeavesChartAndSliderAlone() {
   const QString title = Find<QLabel>("Label9")->text();
   const QString pressure = Find<QLabel>("Label12")->text();
 
-  Click("Start_F");
+  Type("Start_F", "48");
   Tab();  // drops the chosen stop
   Click("calcul_range");
   QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoStopChosen)));
@@ -562,6 +567,7 @@ void MainWindowTest::failedChartLeavesChartAndSliderAlone() {
 }
 
 void MainWindowTest::readoutFailureEmptiesThePressure() {
+  Type("Gaz", "Nitrogen");
   Type("Litre", "10");
   Type("Gram", "100");
   auto* slider = Find<QScrollBar>("HScroll1");

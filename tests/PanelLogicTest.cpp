@@ -45,8 +45,9 @@ struct GasCase {
 
 class GasSelection : public PanelLogic, public ::testing::WithParamInterface<GasCase> {};
 
-// Starting from Nitrogen (4): a name selects its row, anything else keeps the previous one.
-TEST_P(GasSelection, MatchesWholeNamesExactly) {
+// Starting from Nitrogen (4): a name in any letter case selects its row, anything else keeps
+// the previous one.
+TEST_P(GasSelection, MatchesWholeNamesIgnoringCase) {
   SelectGas(state, loop, table, "Nitrogen");
   SelectGas(state, loop, table, GetParam().text);
   EXPECT_EQ(state.GasIndex, GetParam().index);
@@ -56,8 +57,8 @@ TEST_P(GasSelection, MatchesWholeNamesExactly) {
 INSTANTIATE_TEST_SUITE_P(Texts, GasSelection,
                          ::testing::Values(GasCase{"Helium", 0}, GasCase{"Air", 6},
                                            GasCase{"Carbon Dioxide", 7}, GasCase{"Methane", 9},
-                                           GasCase{"helium", 4}, GasCase{"Air ", 4},
-                                           GasCase{" Air", 4}, GasCase{"Carbon dioxide", 4},
+                                           GasCase{"helium", 0}, GasCase{"Air ", 4},
+                                           GasCase{" Air", 4}, GasCase{"carbon DIOXIDE", 7},
                                            GasCase{"CarbonDioxide", 4}, GasCase{"", 4},
                                            GasCase{"Argonx", 4}));
 
@@ -78,10 +79,15 @@ struct ReadyCase {
   std::optional<Unknown> unknown;
 };
 
-class Readiness : public ::testing::TestWithParam<ReadyCase> {};
+class Readiness : public ::testing::TestWithParam<ReadyCase> {
+ protected:
+  void SetUp() override { FillGasModel(table, state); }
+  GasTable table;
+  GasState state;
+};
 
 TEST_P(Readiness, NamesTheOneMissingQuantity) {
-  EXPECT_EQ(MissingQuantity(GetParam().in), GetParam().unknown);
+  EXPECT_EQ(MissingQuantity(table, GetParam().in), GetParam().unknown);
 }
 
 // Fields: celsius, farenheit, gaz, pasc, litre, gram.
@@ -98,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadyCase{
             "NegativeTemperaturePasses", {"", "-40", "Air", "0", "10", "100"}, Unknown::Pressure},
         ReadyCase{"EmptyGas", {"", "70", "", "0", "10", "100"}, std::nullopt},
-        ReadyCase{"AnyGasTextCounts", {"", "70", "helium", "0", "10", "100"}, Unknown::Pressure},
+        ReadyCase{"GasNameInAnyCase", {"", "70", "helium", "0", "10", "100"}, Unknown::Pressure},
+        ReadyCase{"TextNamingNoGas", {"", "70", "Xenon", "0", "10", "100"}, std::nullopt},
+        ReadyCase{"GasNameWithABlank", {"", "70", "Air ", "0", "10", "100"}, std::nullopt},
         ReadyCase{"AllThreeGiven", {"", "70", "Air", "5", "10", "100"}, std::nullopt},
         ReadyCase{"TwoMissing", {"", "70", "Air", "0", "0", "100"}, std::nullopt},
         ReadyCase{"NegativePressure", {"", "70", "Air", "-5", "10", "100"}, std::nullopt},

@@ -64,11 +64,21 @@ bool ProgramTextOk(const QString& name, const QString& text) {
   return !numbers.contains(name) || Finite(text);
 }
 
+// The gas list's spelling of a text that names a gas in any letter case, or none.
+std::optional<QString> GasSpelling(const QString& text) {
+  static const QStringList gases{"Helium", "Neon", "Argon",          "Hydrogen", "Nitrogen",
+                                 "Oxygen", "Air",  "Carbon Dioxide", "Ammonia",  "Methane"};
+  for (const QString& gas : gases) {
+    if (text.compare(gas, Qt::CaseInsensitive) == 0) return gas;
+  }
+  return std::nullopt;
+}
+
 // The readiness test, evaluated from the field texts: the Top of the one missing quantity.
 std::optional<int> ReadyTop(const Snapshot& s) {
   const auto value = [&s](const char* name) { return ValueOf(s.at(name).toStdString()); };
   if (value("Celsius") == 0 && value("Farenheit") == 0) return std::nullopt;
-  if (s.at("Gaz").isEmpty()) return std::nullopt;
+  if (!GasSpelling(s.at("Gaz"))) return std::nullopt;
   const double p = value("Pasc"), v = value("Litre"), m = value("Gram");
   if (p > 0 && v > 0 && m == 0) return 1650;
   if (p > 0 && v == 0 && m > 0) return 1125;
@@ -129,6 +139,11 @@ Part Leaving(const QString& left, const Snapshot& before) {
   if (const auto twin = twins.find(left); twin != twins.end()) {
     p.handler = true;
     p.writes = {twin->second};
+  }
+  if (left == "Gaz") {
+    // A gas named in another letter case is written in the list's spelling.
+    p.writes = {"Gaz"};
+    if (const auto gas = GasSpelling(before.at("Gaz"))) p.onlyTo["Gaz"] = *gas;
   }
   if (left == "Start_F") {
     // Leaving a blank start box is ordinary input: nothing runs.

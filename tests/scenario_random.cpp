@@ -170,8 +170,14 @@ class LeaveWatch {
 // ------------------------------------------------------------------------------- sessions
 
 struct Tally {
-  long calculs = 0, solved = 0, charts = 0, drawn = 0, failures = 0;
+  long calculs = 0, solved = 0, charts = 0, drawn = 0, failures = 0, converted = 0;
 };
+
+// A run of random sessions proves something only if a fair share of its actions got through:
+// at least one in this many actions solved, converted and drew a chart.
+constexpr long FairShare = 200;
+// Shorter runs (a replay, a quick look) are too small to judge.
+constexpr long JudgedFrom = 2000;
 
 // One fresh window, on which every action is performed and checked.
 class Session {
@@ -209,7 +215,12 @@ std::optional<Violation> Session::Do(const Action& a) {
   if (ms > MaxActionMs)
     return Violation{"time", QString("%1 took %2 ms").arg(ScenarioLine(a)).arg(ms), {}, {}};
   if (leftControl) {
-    if (auto v = CheckPart(before, afterLeaving, Leaving(left, before))) return v;
+    const Part leaving = Leaving(left, before);
+    if (tally_ && left != "Start_F" && left != "Gaz") {
+      for (const QString& twin : leaving.writes)
+        tally_->converted += afterLeaving.at(twin) != before.at(twin);
+    }
+    if (auto v = CheckPart(before, afterLeaving, leaving)) return v;
   }
   if (a.kind == Action::Click && a.name == "Command2") {
     if (Ended()) return std::nullopt;
@@ -345,9 +356,20 @@ int RunRandomSessions(std::uint32_t seed, long count) {
     if (broken) Report(seed, done, std::move(actions), *broken);
   }
   std::printf(
-      "seed %u: %ld actions, Calcul clicked %ld times (%ld solved), calcul_range %ld times "
-      "(%ld charts), %ld failure messages\n",
-      seed, done, tally.calculs, tally.solved, tally.charts, tally.drawn, tally.failures);
+      "seed %u: %ld actions, Calcul clicked %ld times (%ld solved), %ld conversions, "
+      "calcul_range %ld times (%ld charts), %ld failure messages\n",
+      seed, done, tally.calculs, tally.solved, tally.converted, tally.charts, tally.drawn,
+      tally.failures);
+  if (done >= JudgedFrom) {
+    for (const auto& [what, n] :
+         {std::pair{"solved", tally.solved}, std::pair{"converted", tally.converted},
+          std::pair{"charted", tally.drawn}}) {
+      if (n * FairShare >= done) continue;
+      std::printf("FAIL only %ld of %ld actions %s: the sessions hardly reach that path\n", n, done,
+                  what);
+      ++failed;
+    }
+  }
   std::printf("%ld passed, %ld failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

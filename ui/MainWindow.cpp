@@ -36,10 +36,10 @@ QString QText(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// A text the program writes shows from its start, where a long number has its leading digits.
-void Write(QLineEdit* box, const std::string& text) {
-  box->setText(QText(text));
-  box->setCursorPosition(0);
+const char* FieldName(Field f) {
+  constexpr std::array<const char*, 8> names{"Celsius", "Farenheit", "Pasc", "Psi",
+                                             "Litre",   "Po_cu",     "Gram", "Lb"};
+  return names.at(static_cast<std::size_t>(f));
 }
 
 }  // namespace
@@ -70,6 +70,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // A long message is cut at the window's edge rather than widening the window.
   statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(statusLine, 1);
+  notesLine = new QLabel(this);
+  notesLine->setObjectName(QStringLiteral("Notes"));
+  notesLine->setTextFormat(Qt::PlainText);
+  notesLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  notesLine->setAccessibleName(tr("Notes"));
+  statusBar()->addWidget(notesLine, 1);
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   calculateButton->hide();
@@ -132,6 +138,7 @@ void MainWindow::Connect() {
   }
   for (Field f : AllFields) FieldBox(f)->installEventFilter(this);
   startField->installEventFilter(this);
+  gasBox->installEventFilter(this);
   connect(calculateButton, &QPushButton::clicked, this, &MainWindow::CalculateClicked);
   connect(exitButton, &QPushButton::clicked, this, &MainWindow::ExitClicked);
   connect(rangeButton, &QPushButton::clicked, this, &MainWindow::RangeClicked);
@@ -149,17 +156,31 @@ int MainWindow::CalculTop() const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    // Switching to another program or opening a menu does not leave the field.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      if (watched == startField) StartLeft();
-      for (Field f : AllFields) {
-        if (watched == FieldBox(f)) FieldLeft(f);
-      }
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  // Switching to another program or opening a menu neither enters nor leaves the field.
+  const auto reason = in || out ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (auto* box = qobject_cast<QLineEdit*>(watched); box && in) {
+    startingTexts_.Remember(box, box->text());
+  } else if (box && out && startingTexts_.Changed(box, box->text())) {
+    if (watched == startField) StartLeft();
+    for (Field f : AllFields) {
+      if (watched == FieldBox(f)) FieldLeft(f);
     }
+  } else if (watched == gasBox && out) {
+    GasLeft();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// A text the program writes shows from its start, where a long number has its leading digits,
+// and counts as the field's starting text.
+void MainWindow::Write(QLineEdit* box, const std::string& text) {
+  box->setText(QText(text));
+  box->setCursorPosition(0);
+  startingTexts_.Remember(box, box->text());
 }
 
 void MainWindow::GasChanged() {
@@ -167,10 +188,19 @@ void MainWindow::GasChanged() {
   CheckReady();
 }
 
+void MainWindow::GasLeft() {
+  const std::string text = Std(gasBox);
+  if (const auto row = GasNamed(table_, text)) {
+    gasBox->setEditText(QText(std::string(table_.name[*row])));
+  }
+  notes_.SetInput("Gaz", GasNote(table_, text));
+  ShowNotes();
+}
+
 void MainWindow::CheckReady() {
   const std::string c = Std(celsiusField), f = Std(fahrenheitField), g = Std(gasBox);
   const std::string p = Std(pascalField), v = Std(litreField), m = Std(gramField);
-  missing_ = MissingQuantity({c, f, g, p, v, m});
+  missing_ = MissingQuantity(table_, {c, f, g, p, v, m});
   // Hiding the button only to show it again at once would drop a click that is landing on it.
   if (!missing_) {
     calculateButton->hide();
@@ -181,6 +211,8 @@ void MainWindow::CheckReady() {
 }
 
 void MainWindow::FieldLeft(Field left) {
+  notes_.SetInput(FieldName(left), ReadingNote(FieldName(left), Std(FieldBox(left))));
+  ShowNotes();
   const Outcome<std::string> text = TwinText(left, Std(FieldBox(left)));
   if (!text) return Fail(text.fault());
   Write(FieldBox(TwinOf(left)), *text);
@@ -201,6 +233,8 @@ void MainWindow::CalculateClicked() {
   const Outcome<std::vector<FieldText>> writes = ShowResults(state_, unknown, in);
   if (!writes) return Fail(writes.fault());
   Succeed();
+  notes_.SetResult(ResultNotes(state_, table_));
+  ShowNotes();
   for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
 }
 
@@ -211,7 +245,7 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::StartLeft() {
   const QString text = startField->text();
-  if (text.trimmed().isEmpty()) return;  // entering the empty box and leaving it again
+  if (text.trimmed().isEmpty()) return;  // a blank start is no start
   const Outcome<StopList> list = FillStopList(loops_, text.toStdString());
   if (!list) return Fail(list.fault());
   if (list->startText) Write(startField, *list->startText);
@@ -238,7 +272,7 @@ void MainWindow::RangeClicked() {
 
 void MainWindow::SliderChanged() {
   const auto value = static_cast<std::int16_t>(temperatureSlider->value());
-  Readout readout = ReadSlider(state_, table_, value, Std(litreField), Std(gramField));
+  Readout readout = ReadSlider(state_, table_, value, Std(gasBox), Std(litreField), Std(gramField));
   readoutTemperature->setText(QText(readout.temperature));
   if (!readout.pressure) {
     readoutPressure->clear();
@@ -246,6 +280,8 @@ void MainWindow::SliderChanged() {
   }
   readoutPressure->setText(QText(*readout.pressure));
   Succeed();
+  notes_.SetResult(ResultNotes(state_, table_));
+  ShowNotes();
 }
 
 void MainWindow::Fail(Fault fault) {
@@ -254,4 +290,12 @@ void MainWindow::Fail(Fault fault) {
 
 void MainWindow::Succeed() {
   statusLine->clear();
+}
+
+void MainWindow::ShowNotes() {
+  QStringList lines;
+  for (const std::string& note : notes_.All()) {
+    lines << QCoreApplication::translate("Notes", note.c_str());
+  }
+  notesLine->setText(lines.join(QStringLiteral("; ")));
 }

@@ -5,7 +5,7 @@
 // (TwinText). A click on Calculate hands the field texts to Calculate and ShowResults, which run
 // the model's solver on GasState and return the texts to write back. The range frame and the
 // slider hand their texts to the chart functions, whose plan the chart box shows. Failures show
-// in the status line.
+// in the status line, doubts (logic/Notes) in the notes beside it.
 
 #include <QMainWindow>
 #include <optional>
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "logic/LoopCounter.h"
+#include "logic/Notes.h"
 #include "logic/Panel.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 #include "ui/ControlFactory.h"
+#include "ui/StartingTexts.h"
 
 class ChartBox;
 class QComboBox;
@@ -51,6 +53,7 @@ class MainWindow : public QMainWindow {
   void Connect();
 
   void GasChanged();
+  void GasLeft();
   void CheckReady();
   void FieldLeft(Field left);
   void CalculateClicked();
@@ -61,12 +64,16 @@ class MainWindow : public QMainWindow {
 
   void Fail(Fault fault);
   void Succeed();
+  void ShowNotes();
+  void Write(QLineEdit* box, const std::string& text);
   QLineEdit* FieldBox(Field f) const;
 
   GasTable table_;
   GasState state_;
   LoopCounter loops_;
   std::optional<Unknown> missing_;
+  StartingTexts startingTexts_;
+  NoteBoard notes_;
 
   QComboBox* gasBox = nullptr;
   QLineEdit* celsiusField = nullptr;
@@ -88,4 +95,5 @@ class MainWindow : public QMainWindow {
   ChartBox* chartBox = nullptr;
   QPushButton* exitButton = nullptr;
   QLabel* statusLine = nullptr;
+  QLabel* notesLine = nullptr;
 };
