@@ -47,8 +47,12 @@ test-asan:
 bench: build
 	cmake --build --preset release --target bench-report
 
+# Dated by the last commit unless SOURCE_DATE_EPOCH says otherwise, so a commit always packages
+# to the same bytes.
 package: build
-	cmake --build --preset release --target package
+	sde=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null)}; \
+	  if [ -n "$$sde" ]; then export SOURCE_DATE_EPOCH=$$sde; fi; \
+	  cmake --build --preset release --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -5,8 +5,9 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
-#include <string_view>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -30,10 +31,9 @@ void QuitOnTerm(QApplication& app) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Answered before Qt starts, so it needs no display.
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::printf("gaseos %s\n", GASEOS_VERSION);
-    return 0;
+  if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
+    std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
+    return reply->status;
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");

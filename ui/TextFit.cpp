@@ -40,8 +40,10 @@ void FitCaption(QLineEdit* box) {
   QStyleOptionFrame panel;
   panel.initFrom(box);
   panel.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box);
+  // A line edit scrolls its text unless the text, one pixel and the cursor fit beside it.
+  const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, box);
   const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).width() -
-                   2 * LineEditTextMargin;
+                   2 * LineEditTextMargin - 1 - cursor;
   Tighten(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()) - room);
 }
 
