@@ -19,6 +19,7 @@
 #include "ui/ChartBox.h"
 #include "ui/ControlFactory.h"
 #include "ui/FormLayout.h"
+#include "ui/ResultMenus.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -70,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // A long message is cut at the window's edge rather than widening the window.
   statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(statusLine, 1);
+  menus_ = new ResultMenus(*this, *chartBox, *statusLine, table_);
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   calculateButton->hide();
@@ -150,9 +152,11 @@ int MainWindow::CalculTop() const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
-    // Switching to another program or opening a menu does not leave the field.
+    // Switching to another program or opening a menu (by mouse or by Alt) does not leave the
+    // field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason) {
       if (watched == startField) StartLeft();
       for (Field f : AllFields) {
         if (watched == FieldBox(f)) FieldLeft(f);
@@ -202,6 +206,7 @@ void MainWindow::CalculateClicked() {
   if (!writes) return Fail(writes.fault());
   Succeed();
   for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
+  menus_->Calculated(state_, unknown, newtonField->text());
 }
 
 void MainWindow::ExitClicked() {

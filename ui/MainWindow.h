@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class ResultMenus;
 
 // Replaces every entry of a combo box without raising any of its signals; afterwards no entry
 // is chosen and its text is empty.
@@ -88,4 +89,5 @@ class MainWindow : public QMainWindow {
   ChartBox* chartBox = nullptr;
   QPushButton* exitButton = nullptr;
   QLabel* statusLine = nullptr;
+  ResultMenus* menus_ = nullptr;
 };
