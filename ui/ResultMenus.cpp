@@ -214,6 +214,8 @@ void ResultMenus::Shortcuts() {
                    QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)));
 }
 
+// As the exit button does.
 void ResultMenus::Quit() {
   window_.close();
+  QCoreApplication::quit();
 }
