@@ -20,8 +20,6 @@ constexpr double AxisTwips = 6000;
 constexpr double OriginY = 4350;
 constexpr double StepTwips = 375;
 constexpr double SweepTwips = 45;
-// Segments 0..66 take both ends of 134 points; a longer sweep would only fill hidden shapes.
-constexpr int SweepPoints = 2 * DashCount;
 
 constexpr double Ladder[] = {1,   2.5,  5,    10,   25,    50,    100,  250,
                              500, 1000, 2500, 5000, 10000, 25000, 50000};
@@ -169,16 +167,17 @@ Done Sweep(Chart& c, const Range& r) {
   c.s.TempF = r.start;
   int points = 0;
   // The running sum can stall when the range is tiny beside its temperatures, hence the cap.
-  while (((d >= 0 && c.s.TempF <= end) || (d < 0 && c.s.TempF >= end)) && points < SweepPoints) {
+  while (((d >= 0 && c.s.TempF <= end) || (d < 0 && c.s.TempF >= end)) && points < PointCount) {
     if (Done done = c.Pressure(); !done) return done;
     Outcome<float> y = PointY(c.s.PsiGauge, *p0, c.w.PStep);
     if (!y) return y.fault();
     if (Done done = PlacePoint(c, *y); !done) return done;
+    c.plan.points[static_cast<std::size_t>(points)] = {c.s.TempF, c.s.PsiGauge};
     c.s.TempF = c.s.TempF + d;
     ++points;
   }
   // Rounding of the running sum can end a range of extreme magnitude before every dash is set.
-  if (points < SweepPoints) return Fault::OutOfRange;
+  if (points < PointCount) return Fault::OutOfRange;
   return {};
 }
 
@@ -199,6 +198,8 @@ Done Build(Chart& c, const ChartInputs& in) {
   SetDashColumns(c);
   Outcome<Range> range = ReadRange(in);
   if (!range) return range.fault();
+  c.plan.start = range->start;
+  c.plan.stop = range->stop;
   if (Done d = SetTemperatureAxis(c, in, *range); !d) return d;
   if (Done d = SetPressureRange(c, *range); !d) return d;
   if (Done d = SetPressureLabels(c); !d) return d;
@@ -236,6 +237,10 @@ Outcome<ChartPlan> PlanChart(GasState& s, const GasTable& t, const ChartInputs& 
   ChartPlan plan;
   Chart chart{work, t, ValueOf(in.litre), ValueOf(in.gram), plan};
   if (Done d = Build(chart, in); !d) return d.fault();
+  // Every pressure was computed, so the gas row is one of the table's.
+  plan.gas = t.name[static_cast<std::size_t>(RoundToInt32(work.GasIndex).value())];
+  plan.gram = chart.gram;
+  plan.litre = chart.litre;
   s = work;
   return plan;
 }

@@ -21,8 +21,15 @@ struct LineShape {
   bool Visible = false;
 };
 
-inline constexpr int DashCount = 67;   // Line4(0..66) carry the curve
-inline constexpr int Line4Count = 69;  // Line4(67) and Line4(68) are never shown
+inline constexpr int DashCount = 67;              // Line4(0..66) carry the curve
+inline constexpr int Line4Count = 69;             // Line4(67) and Line4(68) are never shown
+inline constexpr int PointCount = 2 * DashCount;  // the sweep gives both ends of every dash
+
+// One point of the sweep: the running temperature and the gauge pressure computed at it.
+struct ChartPoint {
+  double tempF = 0;
+  double psiGauge = 0;
+};
 
 // What leaving Start_F does: the start text to write back (only when it was clamped) and the
 // new stop entries. Blank text is Fault::StartNotANumber too; the window stays silent for it.
@@ -57,6 +64,11 @@ struct ChartPlan {
   std::array<LineShape, DashCount> dashes;  // Line4(0..66)
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
   ChartWork work;
+  std::array<ChartPoint, PointCount> points{};  // the dash ends before their cut to twips
+  // What the pressures were computed for: the table's gas (the title shows Gaz as typed), and
+  // the mass, volume and range as the solver read them.
+  std::string gas;
+  double gram = 0, litre = 0, start = 0, stop = 0;
 };
 
 // The pressure between two grid lines for a whole-psi estimate: the first rung of

@@ -236,6 +236,29 @@ TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
   EXPECT_EQ(state.GasIndex, Nitrogen);
 }
 
+// The points are what the dashes were drawn from: each dash end is its point's pressure mapped
+// onto the grid, and each temperature is the running sum of the sweep.
+TEST_F(ChartTest, PointsAreTheDashEnds) {
+  Outcome<ChartPlan> plan = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
+  ASSERT_TRUE(plan.ok());
+  double tempF = 32;
+  for (std::size_t k = 0; k < plan->points.size(); ++k) {
+    const ChartPoint& point = plan->points[k];
+    EXPECT_EQ(point.tempF, tempF) << k;
+    EXPECT_EQ(point.psiGauge, PressureAt(Nitrogen, tempF, 10, 100)) << k;
+    const LineShape& dash = plan->dashes[k / 2];
+    const float y = static_cast<float>(4350 - ((point.psiGauge - 100) / 10) * 375);
+    EXPECT_EQ(k % 2 == 0 ? dash.Y1 : dash.Y2, y) << k;
+    tempF += 160.0 / 6000 * 45;
+  }
+  EXPECT_LT(plan->points.back().tempF, 192);
+  EXPECT_EQ(plan->gas, "Nitrogen");
+  EXPECT_EQ(plan->gram, 100);
+  EXPECT_EQ(plan->litre, 10);
+  EXPECT_EQ(plan->start, 32);
+  EXPECT_EQ(plan->stop, 192);
+}
+
 TEST_F(ChartTest, TextsGoInAsTyped) {
   Outcome<ChartPlan> typed = Plan(Nitrogen, {"32.0", " 192", " 100 g", "NITROGEN", "10 L"});
   Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
@@ -247,6 +270,10 @@ TEST_F(ChartTest, TextsGoInAsTyped) {
   EXPECT_EQ(typed->tempLabels[8], " 192");
   for (std::size_t k = 1; k < 8; ++k) EXPECT_EQ(typed->tempLabels[k], plain->tempLabels[k]);
   EXPECT_EQ(typed->pressLabels, plain->pressLabels);
+  // The data names what was computed: the selected gas and the numbers read from the texts.
+  EXPECT_EQ(typed->gas, "Nitrogen");
+  EXPECT_EQ(typed->gram, 100);
+  EXPECT_EQ(typed->litre, 10);
 }
 
 TEST_F(ChartTest, SameInputsGiveTheSameChartAndRecord) {

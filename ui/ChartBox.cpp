@@ -118,11 +118,27 @@ void ChartBox::Show(const ChartPlan& plan) {
     label3_[i]->setText(QString::fromStdString(plan.pressLabels[i]));
   }
   for (std::size_t s = 0; s < plan.dashes.size(); ++s) line4_[s] = plan.dashes[s];
+  plan_ = plan;
   update();
+  emit Drawn();
 }
 
+void ChartBox::Render(QPainter& painter) {
+  painter.fillRect(rect(), palette().window());
+  DrawLines(painter);
+  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (!label->isVisibleTo(this)) continue;
+    label->render(&painter, label->pos(), QRegion(), QWidget::DrawWindowBackground);
+  }
+}
+
+// On screen the labels are widgets of their own and paint themselves above the lines.
 void ChartBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  DrawLines(painter);
+}
+
+void ChartBox::DrawLines(QPainter& painter) const {
   const QPen border(palette().color(QPalette::WindowText), 0);
   const QPen grid(GridInk, 0);
   const auto draw = [&painter](const LineShape& line) {

@@ -1,15 +1,18 @@
 #pragma once
 // Picture1: the chart box. It owns the fixed line shapes and labels of the chart, created once
-// with the window, and paints the line shapes from their stored end points.
+// with the window, and paints the line shapes from their stored end points. It keeps the plan
+// it shows, so that the chart's numbers can leave the window with it.
 
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "logic/ChartPlan.h"
 
 class QLabel;
+class QPainter;
 
 class ChartBox : public QWidget {
   Q_OBJECT
@@ -21,11 +24,21 @@ class ChartBox : public QWidget {
   void Show(const ChartPlan& plan);
 
   const LineShape& Line4(int s) const { return line4_.at(static_cast<std::size_t>(s)); }
+  // The plan last shown, or none before the first chart.
+  const std::optional<ChartPlan>& Plan() const { return plan_; }
+
+  // The whole box as it shows on screen, ground, lines and labels, onto any painter in the
+  // box's own pixel coordinates.
+  void Render(QPainter& painter);
+
+ signals:
+  void Drawn();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void DrawLines(QPainter& painter) const;
   void BuildLines();
   void BuildLabels();
   QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align, const QColor& ink,
@@ -40,4 +53,5 @@ class ChartBox : public QWidget {
   QLabel* label6_ = nullptr;
   QLabel* label7_ = nullptr;
   QLabel* label9_ = nullptr;
+  std::optional<ChartPlan> plan_;
 };

@@ -19,6 +19,7 @@
 #include "ui/ChartBox.h"
 #include "ui/ControlFactory.h"
 #include "ui/FormLayout.h"
+#include "ui/ResultMenus.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -76,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   notesLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   notesLine->setAccessibleName(tr("Notes"));
   statusBar()->addWidget(notesLine, 1);
+  menus_ = new ResultMenus(*this, *chartBox, *statusLine, table_);
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   calculateButton->hide();
@@ -157,9 +159,11 @@ int MainWindow::CalculTop() const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
-  // Switching to another program or opening a menu neither enters nor leaves the field.
+  // Switching to another program or opening a menu (by mouse or by Alt) neither enters nor
+  // leaves the field.
   const auto reason = in || out ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+      reason == Qt::MenuBarFocusReason) {
     return QMainWindow::eventFilter(watched, event);
   }
   if (auto* box = qobject_cast<QLineEdit*>(watched); box && in) {
@@ -236,6 +240,7 @@ void MainWindow::CalculateClicked() {
   notes_.SetResult(ResultNotes(state_, table_));
   ShowNotes();
   for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
+  menus_->Calculated(state_, unknown, newtonField->text());
 }
 
 void MainWindow::ExitClicked() {

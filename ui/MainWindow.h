@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class ResultMenus;
 
 // Replaces every entry of a combo box without raising any of its signals; afterwards no entry
 // is chosen and its text is empty.
@@ -96,4 +97,5 @@ class MainWindow : public QMainWindow {
   QPushButton* exitButton = nullptr;
   QLabel* statusLine = nullptr;
   QLabel* notesLine = nullptr;
+  ResultMenus* menus_ = nullptr;
 };

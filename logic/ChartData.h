@@ -1,0 +1,14 @@
+#pragma once
+// The numbers behind a chart as a table: name-value rows for the gas, the mass and the volume,
+// then a header row and one row per swept point, temperature in °F and gauge pressure in psi.
+// Numbers are written in full with '.' decimals; there are no comment lines.
+
+#include <string>
+
+#include "logic/ChartPlan.h"
+
+// separator ',' gives CSV, '\t' the tab-separated text a spreadsheet takes from the clipboard.
+std::string ChartTable(const ChartPlan& plan, char separator);
+
+// A file name without its extension that says which chart it is: "Nitrogen 100 g 10 L 32-192 F".
+std::string ChartFileStem(const ChartPlan& plan);

@@ -1,0 +1,92 @@
+#include "logic/ResultSummary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/NumberText.h"
+
+namespace {
+
+// The factors ShowResults writes the fields with.
+constexpr double PascalsPerPsi = 6894.757;
+constexpr double CuInPerLitre = 61.0237;
+constexpr double OuncesPerGram = 0.035274;
+constexpr double OuncesPerPound = 16;
+
+std::string Full(double x) {
+  return std::isfinite(x) ? TextOf(x) : "out of range";
+}
+
+const char* SolvedWord(Unknown solved) {
+  switch (solved) {
+    case Unknown::Pressure:
+      return "pressure";
+    case Unknown::Volume:
+      return "volume";
+    case Unknown::Mass:
+      break;
+  }
+  return "mass";
+}
+
+// A tab or a line break inside a cell would split it into further columns or rows.
+std::string OneCell(std::string_view text) {
+  std::string cell(text);
+  std::replace_if(
+      cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return cell;
+}
+
+SummaryRow Word(std::string quantity, std::string value) {
+  return {std::move(quantity), std::move(value), "", true};
+}
+
+SummaryRow NewtonRow(Unknown solved, std::string_view newton) {
+  const char* quantity = "Last Newton step";
+  // The pressure follows from the equation directly; the box may still show an older step.
+  if (solved == Unknown::Pressure) return Word(quantity, "none: the pressure is computed directly");
+  if (newton.empty()) return Word(quantity, "none");
+  return {quantity, OneCell(newton), "L/mol"};
+}
+
+SummaryRow NotesRow(std::string_view notes) {
+  if (notes.empty()) return Word("Notes", "none");
+  return {"Notes", OneCell(notes), ""};
+}
+
+}  // namespace
+
+std::vector<SummaryRow> SummarizeResult(const GasState& s, std::string_view gas, Unknown solved,
+                                        std::string_view newton, std::string_view notes) {
+  const double idealAtm = (s.Rgas * s.TempK) / s.MolarVol;
+  return {
+      {"Gas", OneCell(gas), ""},
+      {"Temperature", Full(s.TempF), "°F"},
+      {"Temperature", Full(((s.TempF - 32) * 5) / 9), "°C"},
+      {"Temperature", Full(s.TempK), "K (0 °C = 273.16 K)"},
+      {"Pressure", Full(s.PsiGauge), "psi gauge"},
+      {"Pressure", Full(s.PressAtm * s.Patm), "psi absolute"},
+      {"Pressure", Full(s.PsiGauge * PascalsPerPsi), "Pa gauge"},
+      {"Volume", Full(s.VolumeL), "L"},
+      {"Volume", Full(s.VolumeL * CuInPerLitre), "cu.in."},
+      {"Mass", Full(s.MassG), "g"},
+      {"Mass", Full(s.MassG * OuncesPerGram / OuncesPerPound), "lb"},
+      {"Molar volume", Full(s.MolarVol), "L/mol"},
+      {"Density", Full(s.MassG / s.VolumeL), "kg/m³"},
+      {"Compressibility factor Z = P·v/(R·T)", Full((s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK)),
+       ""},
+      {"Ideal-gas pressure at the same T and v", Full((idealAtm - 1) * s.Patm), "psi gauge"},
+      Word("Computed", SolvedWord(solved)),
+      NewtonRow(solved, newton),
+      NotesRow(notes),
+  };
+}
+
+std::string JoinTabbed(const std::vector<SummaryRow>& rows) {
+  std::string text;
+  for (const SummaryRow& row : rows) {
+    text.append(row.quantity).append("\t").append(row.value).append("\t").append(row.unit);
+    text.push_back('\n');
+  }
+  return text;
+}

@@ -1,0 +1,73 @@
+#include "ui/ChartExport.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
+#include <QSvgGenerator>
+
+#include "ui/ChartBox.h"
+
+QImage ChartImage(ChartBox& box, int scale) {
+  QImage image(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  box.Render(painter);
+  return image;
+}
+
+QByteArray ChartPng(ChartBox& box, int scale) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ChartImage(box, scale).save(&buffer, "PNG");
+  return bytes;
+}
+
+namespace {
+
+// The drawing names the face each label asked for, which a viewer may not have; the face this
+// machine drew the box with follows as the viewer's next choice.
+void AddFontFallbacks(QByteArray& svg, const ChartBox& box) {
+  QSet<QString> done;
+  for (const QLabel* label : box.findChildren<QLabel*>()) {
+    const QString asked = label->font().family();
+    if (done.contains(asked)) continue;
+    done.insert(asked);
+    const QString drawn = QFontInfo(label->font()).family();
+    const QString list = QStringLiteral("'%1', '%2', sans-serif").arg(asked, drawn);
+    svg.replace(QStringLiteral("font-family=\"%1\"").arg(asked).toUtf8(),
+                QStringLiteral("font-family=\"%1\"").arg(list).toUtf8());
+  }
+}
+
+}  // namespace
+
+QByteArray ChartSvg(ChartBox& box, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  // At the 96 dots per inch of CSS pixels a browser shows the drawing at the box's size.
+  svg.setResolution(96);
+  svg.setSize(box.size());
+  svg.setViewBox(box.rect());
+  svg.setTitle(title);
+  QPainter painter(&svg);
+  box.Render(painter);
+  painter.end();
+  AddFontFallbacks(bytes, box);
+  return bytes;
+}
+
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  // After a short write commit() refuses and removes what was written.
+  file.write(bytes);
+  if (!file.commit()) return file.errorString();
+  return {};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The chart box as a picture, drawn by the box's own Render, and writing a file whole or not
+// at all.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class ChartBox;
+
+// The box at `scale` times its size in pixels, the same logical drawing at a finer grain.
+QImage ChartImage(ChartBox& box, int scale);
+QByteArray ChartPng(ChartBox& box, int scale);
+QByteArray ChartSvg(ChartBox& box, const QString& title);
+
+// Replaces the file at `path` by `bytes` in one step: a failed write leaves no partial file and
+// an existing file as it was. Gives the reason on failure, an empty text on success.
+QString WriteWhole(const QString& path, const QByteArray& bytes);
