@@ -53,12 +53,6 @@ const LinkedField& PairOf(Field f) {
                        [f](const LinkedField& p) { return p.metric == f || p.imperial == f; });
 }
 
-// ShowResults' six values, each cut to six decimals.
-constexpr double PascalsPerPsi = 6894.757;
-constexpr double CuInPerLitre = 61.0237;
-constexpr double OuncesPerGram = 0.035274;
-constexpr double OuncesPerPound = 16;
-
 // Appends the two texts of a solved row, or fails when either value is not finite.
 bool AppendRow(std::vector<FieldText>& out, Field first, double firstValue, Field second,
                double secondValue) {

@@ -70,6 +70,13 @@ using NewtonWriter = std::function<void(const std::string&)>;
 Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcTexts& in,
                const NewtonWriter& newton);
 
+// The factors ShowResults writes a solved quantity's fields with (the linked fields convert
+// with constants of their own).
+inline constexpr double PascalsPerPsi = 6894.757;
+inline constexpr double CuInPerLitre = 61.0237;
+inline constexpr double OuncesPerGram = 0.035274;
+inline constexpr double OuncesPerPound = 16;
+
 struct FieldText {
   Field field;
   std::string text;

@@ -4,14 +4,9 @@
 #include <cmath>
 
 #include "core/NumberText.h"
+#include "logic/Panel.h"
 
 namespace {
-
-// The factors ShowResults writes the fields with.
-constexpr double PascalsPerPsi = 6894.757;
-constexpr double CuInPerLitre = 61.0237;
-constexpr double OuncesPerGram = 0.035274;
-constexpr double OuncesPerPound = 16;
 
 std::string Full(double x) {
   return std::isfinite(x) ? TextOf(x) : "out of range";
