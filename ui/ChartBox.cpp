@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/Accessibility.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -118,6 +119,7 @@ void ChartBox::Show(const ChartPlan& plan) {
     label3_[i]->setText(QString::fromStdString(plan.pressLabels[i]));
   }
   for (std::size_t s = 0; s < plan.dashes.size(); ++s) line4_[s] = plan.dashes[s];
+  setAccessibleDescription(ChartDescription(plan));
   update();
 }
 
