@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang-format
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev librsvg2-bin
