@@ -47,10 +47,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-# Leaks at exit inside Qt's bridge and D-Bus are not this program's; other sanitizer faults
-# still end it with a failure.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$app" 2>"$work/app.log" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" 2>"$work/app.log" &
 app_pid=$!
 
 status=0
