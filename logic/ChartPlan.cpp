@@ -34,6 +34,12 @@ Outcome<std::string> FiniteText(double x) {
   return TextOf(x);
 }
 
+// A finite pressure beyond 1.8e305 psi has no decimals left to cut, and the cut would overflow.
+std::string EndPressureText(double psi) {
+  const double cut = TruncDec(psi, 3);
+  return TextOf(std::isfinite(cut) ? cut : psi);
+}
+
 // The panel's texts read as 0 mean nothing has been entered yet.
 Fault PressureFault(Fault f) {
   return f == Fault::ZeroMass || f == Fault::ZeroVolume ? Fault::NoMassOrVolume : f;
@@ -110,11 +116,13 @@ Done SetPressureRange(Chart& c, const Range& r) {
   Outcome<std::string> low = FiniteText(FloorOf(c.s.PsiGauge / 10) * 10);
   if (!low) return low.fault();
   labels[0] = *low;
+  c.plan.endPressures[0] = EndPressureText(c.s.PsiGauge);
   c.s.TempF = r.stop;
   if (Done d = c.Pressure(); !d) return d;
   Outcome<std::string> high = FiniteText(FloorOf(c.s.PsiGauge));
   if (!high) return high.fault();
   labels[9] = *high;
+  c.plan.endPressures[1] = EndPressureText(c.s.PsiGauge);
   return {};
 }
 

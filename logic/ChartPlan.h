@@ -61,6 +61,8 @@ struct ChartPlan {
   std::string title;                        // Label9
   std::array<std::string, 9> tempLabels;    // Label4(0..8)
   std::array<std::string, 10> pressLabels;  // Label3(0..9)
+  // Gauge psi at Start and at Stop, cut to three decimals as the readout shows them.
+  std::array<std::string, 2> endPressures;
   std::array<LineShape, DashCount> dashes;  // Line4(0..66)
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
   ChartWork work;

@@ -223,7 +223,8 @@ void AccessibilityTest::buttonsAreCalledByTheirCaption_data() {
   for (const QString& button : Buttons) QTest::newRow(qPrintable(button)) << button;
 }
 
-// "E X I T" may be spoken as "Exit"; the letters must be the caption's.
+// "E X I T" may be spoken as "Exit", and Calculate says what it computes after its caption; the
+// letters must begin with the caption's.
 void AccessibilityTest::buttonsAreCalledByTheirCaption() {
   QFETCH(QString, control);
   FillIn();
@@ -232,7 +233,8 @@ void AccessibilityTest::buttonsAreCalledByTheirCaption() {
   QCOMPARE(parts[0]->role(), QAccessible::Button);
   const auto* button = qobject_cast<QAbstractButton*>(parts[0]->object());
   QVERIFY(button != nullptr);
-  QCOMPARE(Letters(Spoken(parts[0])), Letters(button->text()));
+  const QString spoken = Letters(Spoken(parts[0]));
+  QVERIFY2(spoken.startsWith(Letters(button->text())), qPrintable(spoken));
 }
 
 void AccessibilityTest::tabMovesTheAccessibleFocusInTheWindowsOrder_data() {

@@ -224,6 +224,8 @@ TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
   // Point 0 at Start, and the last point (133) is the one the record was left at.
   const double p32 = PressureAt(Nitrogen, 32, 10, 100);
   EXPECT_NEAR(p32, 102, 1);
+  EXPECT_EQ(plan->endPressures[0], "102.437");
+  EXPECT_EQ(plan->endPressures[1], TextOf(TruncDec(PressureAt(Nitrogen, 192, 10, 100), 3)));
   EXPECT_EQ(plan->dashes[0].Y1, static_cast<float>(4350 - ((p32 - 100) / 10) * 375));
   EXPECT_EQ(plan->dashes[66].Y2, static_cast<float>(4350 - ((state.PsiGauge - 100) / 10) * 375));
   EXPECT_NEAR(state.PsiGauge, PressureAt(Nitrogen, 32 + 133 * 1.2, 10, 100), 1e-9);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/Accessibility.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -119,6 +120,7 @@ void ChartBox::Show(const ChartPlan& plan) {
   }
   for (std::size_t s = 0; s < plan.dashes.size(); ++s) line4_[s] = plan.dashes[s];
   plan_ = plan;
+  setAccessibleDescription(ChartDescription(plan));
   update();
   emit Drawn();
 }

@@ -16,6 +16,7 @@
 #include "logic/ChartPlan.h"
 #include "logic/FaultText.h"
 #include "model/Solvers.h"
+#include "ui/Accessibility.h"
 #include "ui/ChartBox.h"
 #include "ui/ControlFactory.h"
 #include "ui/FormLayout.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   area->setObjectName(QStringLiteral("Area"));
   setCentralWidget(area);
   FindControls(BuildForm(area));
+  ExposeToAssistiveTechnology(area);
 
   statusLine = new QLabel(this);
   statusLine->setObjectName(QStringLiteral("Status"));
@@ -210,6 +212,7 @@ void MainWindow::CheckReady() {
     calculateButton->hide();
   } else if (calculateButton->isHidden() || CalculTop() != form::RowTop(*missing_)) {
     calculateButton->move(calculateButton->x(), Px(form::RowTop(*missing_)));
+    calculateButton->setAccessibleName(CalculateName(*missing_));
     calculateButton->show();
   }
 }
@@ -279,11 +282,9 @@ void MainWindow::SliderChanged() {
   const auto value = static_cast<std::int16_t>(temperatureSlider->value());
   Readout readout = ReadSlider(state_, table_, value, Std(gasBox), Std(litreField), Std(gramField));
   readoutTemperature->setText(QText(readout.temperature));
-  if (!readout.pressure) {
-    readoutPressure->clear();
-    return Fail(readout.pressure.fault());
-  }
-  readoutPressure->setText(QText(*readout.pressure));
+  readoutPressure->setText(readout.pressure ? QText(*readout.pressure) : QString());
+  SayReadout(*readoutTemperature, *readoutPressure, *temperatureSlider);
+  if (!readout.pressure) return Fail(readout.pressure.fault());
   Succeed();
   notes_.SetResult(ResultNotes(state_, table_));
   ShowNotes();

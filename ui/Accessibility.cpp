@@ -1,0 +1,167 @@
+#include "ui/Accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "ui/AccessibleBoxes.h"
+
+namespace {
+
+// Which caption box labels which controls. A row title labels every field of its row, a unit
+// name the field just before it, and the titles of the range frame the one field they precede.
+struct CaptionRow {
+  const char* caption;
+  const char* first;
+  const char* second = nullptr;
+};
+
+constexpr std::array<CaptionRow, 18> Captions{{
+    {"Text1(8)", "Gaz"},
+    {"Text1(9)", "Celsius", "Farenheit"},
+    {"Text1(10)", "Celsius"},
+    {"Text1(0)", "Farenheit"},
+    {"Text1(5)", "Pasc", "Psi"},
+    {"Text1(2)", "Pasc"},
+    {"Text1(1)", "Psi"},
+    {"Text1(6)", "Litre", "Po_cu"},
+    {"Text1(3)", "Litre"},
+    {"Text1(12)", "Po_cu"},
+    {"Text1(7)", "Gram", "Lb"},
+    {"Text1(4)", "Gram"},
+    {"Text1(11)", "Lb"},
+    {"Text1(19)", "Newton"},
+    {"Text1(14)", "Start_F"},
+    {"Text1(15)", "Start_F"},
+    {"Text1(17)", "Stop_F"},
+    {"Text1(18)", "Stop_F"},
+}};
+
+const CaptionRow* CaptionNamed(const QString& name) {
+  for (const CaptionRow& row : Captions) {
+    if (name == QLatin1String(row.caption)) return &row;
+  }
+  return nullptr;
+}
+
+QStringList Labelled(const CaptionRow& row) {
+  QStringList names{QLatin1String(row.first)};
+  if (row.second != nullptr) names << QLatin1String(row.second);
+  return names;
+}
+
+QStringList CaptionsOf(const QString& control) {
+  QStringList captions;
+  for (const CaptionRow& row : Captions) {
+    if (Labelled(row).contains(control)) captions << QLatin1String(row.caption);
+  }
+  return captions;
+}
+
+QAccessibleInterface* FormBoxes(const QString& /*className*/, QObject* object) {
+  auto* box = qobject_cast<QLineEdit*>(object);
+  if (box == nullptr) return nullptr;
+  const QString name = ControlOf(box)->objectName();
+  if (const CaptionRow* row = CaptionNamed(name)) return new CaptionAccessible(box, Labelled(*row));
+  if (const QStringList captions = CaptionsOf(name); !captions.isEmpty()) {
+    return new TextBoxAccessible(box, captions);
+  }
+  return nullptr;
+}
+
+bool IsOurs(QAccessibleInterface* iface) {
+  return dynamic_cast<CaptionAccessible*>(iface) != nullptr ||
+         dynamic_cast<TextBoxAccessible*>(iface) != nullptr;
+}
+
+// While the form was being built its boxes reported changes before they had their names, and
+// any interface asked for then is Qt's own; dropping it lets the next question build ours.
+void ReplaceEarlyInterfaces(QWidget* form) {
+  for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+    const QString name = ControlOf(box)->objectName();
+    if (CaptionNamed(name) == nullptr && CaptionsOf(name).isEmpty()) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    if (iface != nullptr && !IsOurs(iface)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+  }
+}
+
+// Qt 6.4 offers a list's entries as cells whose Toggle action, like the table's row selection,
+// only selects the cell in the closed drop-down's view. Selecting an entry there chooses it, as a
+// click on it in the open list does; the open list keeps its own keys and clicks.
+void ChooseBySelecting(QComboBox& box) {
+  QAbstractItemView* view = box.view();
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, &box,
+                   [&box, view](const QItemSelection& selected) {
+                     if (view->isVisible() || selected.indexes().isEmpty()) return;
+                     const int row = selected.indexes().first().row();
+                     const QString entry = box.itemText(row);
+                     if (row == box.currentIndex() && box.currentText() == entry) return;
+                     box.setCurrentIndex(row);
+                     // An editable box keeps its index while its text is typed over.
+                     if (box.currentText() != entry) box.setEditText(entry);
+                   });
+  // A single-choice view refuses to unselect its one selected cell, so a selection kept after
+  // the choice has moved on would make that entry unchoosable.
+  const auto forget = [view] {
+    if (!view->isVisible()) view->clearSelection();
+  };
+  QObject::connect(&box, &QComboBox::currentIndexChanged, view, forget);
+  QObject::connect(&box, &QComboBox::editTextChanged, view, forget);
+}
+
+QString Text(const char* source) {
+  return QCoreApplication::translate("Form1", source);
+}
+
+QString QText(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+void ExposeToAssistiveTechnology(QWidget* form) {
+  static const bool installed = [] {
+    QAccessible::installFactory(FormBoxes);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  ReplaceEarlyInterfaces(form);
+  for (QComboBox* box : form->findChildren<QComboBox*>()) ChooseBySelecting(*box);
+}
+
+QString CalculateName(Unknown unknown) {
+  switch (unknown) {
+    case Unknown::Pressure:
+      return Text(QT_TRANSLATE_NOOP("Form1", "Calculate pressure"));
+    case Unknown::Volume:
+      return Text(QT_TRANSLATE_NOOP("Form1", "Calculate volume"));
+    case Unknown::Mass:
+      break;
+  }
+  return Text(QT_TRANSLATE_NOOP("Form1", "Calculate mass"));
+}
+
+void SayReadout(const QLabel& temperature, QLabel& pressure, QWidget& slider) {
+  QString sentence;
+  if (!pressure.text().isEmpty()) {
+    sentence = Text(QT_TRANSLATE_NOOP("Form1", "At %1 °F the pressure is %2 psi"))
+                   .arg(temperature.text(), pressure.text());
+  }
+  pressure.setAccessibleName(sentence);
+  slider.setAccessibleDescription(sentence);
+}
+
+QString ChartDescription(const ChartPlan& plan) {
+  return Text(QT_TRANSLATE_NOOP("Form1",
+                                "%1 From %2 °F to %3 °F the gauge pressure goes from %4 psi "
+                                "to %5 psi."))
+      .arg(QText(plan.title), QText(plan.tempLabels.front()), QText(plan.tempLabels.back()),
+           QText(plan.endPressures[0]), QText(plan.endPressures[1]));
+}

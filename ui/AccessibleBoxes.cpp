@@ -1,0 +1,214 @@
+#include "ui/AccessibleBoxes.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <utility>
+
+namespace {
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+void Relate(Relations& into, const QWidget* from, const QStringList& names,
+            QAccessible::Relation relation) {
+  for (const QString& name : names) {
+    if (QWidget* other = Beside(from, name)) {
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(other)) {
+        into.append({iface, relation});
+      }
+    }
+  }
+}
+
+void SendFocus(QWidget* control, QEvent::Type type) {
+  QFocusEvent event(type, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(control, &event);
+}
+
+}  // namespace
+
+QWidget* ControlOf(QLineEdit* box) {
+  auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+  if (combo != nullptr && combo->lineEdit() == box) return combo;
+  return box;
+}
+
+QWidget* Beside(const QWidget* control, const QString& name) {
+  const QWidget* parent = control->parentWidget();
+  if (parent == nullptr) return nullptr;
+  auto* other = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+  if (auto* combo = qobject_cast<QComboBox*>(other); combo != nullptr && combo->isEditable()) {
+    return combo->lineEdit();
+  }
+  return other;
+}
+
+CaptionAccessible::CaptionAccessible(QLineEdit* caption, QStringList labelled)
+    : QAccessibleWidget(caption, QAccessible::StaticText), labelled_(std::move(labelled)) {}
+
+QString CaptionAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+    return static_cast<const QLineEdit*>(widget())->text();
+  }
+  return QAccessibleWidget::text(t);
+}
+
+// The box is disabled only so that it never takes the focus or input; a label that reported
+// itself unavailable would be read as a control that cannot be used yet.
+QAccessible::State CaptionAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  s.disabled = false;
+  return s;
+}
+
+Relations CaptionAccessible::relations(QAccessible::Relation match) const {
+  Relations all = QAccessibleWidget::relations(match);
+  if (match & QAccessible::Labelled) Relate(all, widget(), labelled_, QAccessible::Labelled);
+  return all;
+}
+
+TextBoxAccessible::TextBoxAccessible(QLineEdit* box, QStringList captions)
+    : QAccessibleWidget(box, QAccessible::EditableText), captions_(std::move(captions)) {
+  addControllingSignal(QStringLiteral("textChanged(QString)"));
+  addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* TextBoxAccessible::Box() const {
+  return static_cast<QLineEdit*>(widget());
+}
+
+// A read-only box refuses edits from outside as it refuses typing. Without the focus no focus
+// change would ever end the edit, so the box is visited: entered, edited, left.
+template <typename Edit>
+void TextBoxAccessible::EditFromOutside(Edit edit) {
+  if (Box()->isReadOnly() || !Box()->isEnabled()) return;
+  QWidget* control = ControlOf(Box());
+  const bool visit = !control->hasFocus();
+  if (visit) SendFocus(control, QEvent::FocusIn);
+  edit();
+  if (visit) SendFocus(control, QEvent::FocusOut);
+}
+
+QString TextBoxAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return Box()->text();
+  return QAccessibleWidget::text(t);
+}
+
+void TextBoxAccessible::setText(QAccessible::Text t, const QString& text) {
+  if (t != QAccessible::Value) return QAccessibleWidget::setText(t, text);
+  EditFromOutside([&] { Box()->setText(text); });
+}
+
+QAccessible::State TextBoxAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  s.readOnly = Box()->isReadOnly();
+  s.editable = !s.readOnly;
+  s.selectableText = true;
+  return s;
+}
+
+Relations TextBoxAccessible::relations(QAccessible::Relation match) const {
+  Relations all = QAccessibleWidget::relations(match);
+  if (match & QAccessible::Label) {
+    Relate(all, ControlOf(Box()), captions_, QAccessible::Label);
+  }
+  return all;
+}
+
+void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (t == QAccessible::EditableTextInterface) {
+    return static_cast<QAccessibleEditableTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+  if (selectionIndex != 0 || !Box()->hasSelectedText()) return;
+  *startOffset = Box()->selectionStart();
+  *endOffset = *startOffset + static_cast<int>(Box()->selectedText().size());
+}
+
+int TextBoxAccessible::selectionCount() const {
+  return Box()->hasSelectedText() ? 1 : 0;
+}
+
+void TextBoxAccessible::addSelection(int startOffset, int endOffset) {
+  setSelection(0, startOffset, endOffset);
+}
+
+void TextBoxAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex == 0) Box()->deselect();
+}
+
+void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex == 0) Box()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int TextBoxAccessible::cursorPosition() const {
+  return Box()->cursorPosition();
+}
+
+void TextBoxAccessible::setCursorPosition(int position) {
+  Box()->setCursorPosition(position);
+}
+
+QString TextBoxAccessible::text(int startOffset, int endOffset) const {
+  if (startOffset > endOffset) return {};
+  return Box()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int TextBoxAccessible::characterCount() const {
+  return static_cast<int>(Box()->text().size());
+}
+
+// Measured from the caret, the one place of the text a line edit reports.
+QRect TextBoxAccessible::characterRect(int offset) const {
+  const QString all = Box()->text();
+  if (offset < 0 || offset >= all.size()) return {};
+  const QFontMetrics metrics(Box()->font());
+  const QRect caret = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int x = caret.x() + metrics.horizontalAdvance(all.left(offset)) -
+                metrics.horizontalAdvance(all.left(Box()->cursorPosition()));
+  const QRect local(x, caret.y(), metrics.horizontalAdvance(all.at(offset)), caret.height());
+  return local.translated(Box()->mapToGlobal(QPoint(0, 0)));
+}
+
+int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
+  return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+}
+
+void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
+  Box()->setCursorPosition(endIndex);
+  Box()->setCursorPosition(startIndex);
+}
+
+// A line edit has one format for all of its text.
+QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = offset;
+  return {};
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset) {
+  EditFromOutside([&] {
+    Box()->setSelection(startOffset, endOffset - startOffset);
+    Box()->del();
+  });
+}
+
+void TextBoxAccessible::insertText(int offset, const QString& text) {
+  EditFromOutside([&] {
+    Box()->setCursorPosition(offset);
+    Box()->insert(text);
+  });
+}
+
+void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+  EditFromOutside([&] {
+    Box()->setSelection(startOffset, endOffset - startOffset);
+    Box()->insert(text);
+  });
+}
