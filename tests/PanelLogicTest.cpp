@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"OverflowingText", Field::Pasc, "1e400", nullptr},
         ConversionCase{"PsiOverflows", Field::Psi, "1e305", nullptr},
         ConversionCase{"PoundsOverflow", Field::Lb, "-1e306", nullptr},
-        ConversionCase{"CutOverflows", Field::Celsius, "1e307", nullptr},
+        ConversionCase{"HugeButFiniteCut", Field::Celsius, "1e307", "1.8e+307"},
         ConversionCase{"LargeButFinite", Field::Litre, "1e300", "6.10237e+301"}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -286,8 +286,8 @@ TEST_F(Results, EveryRowReadingZeroIsWrittenInOrder) {
 
 TEST_F(Results, AnyValueOutOfRangeWritesNothing) {
   state.PressAtm = 2;
-  state.MassG = 1e303;  // its cut to six decimals overflows
-  const Outcome<std::vector<FieldText>> writes = ShowResults(state, {"", "0", "10", "0"});
+  state.VolumeL = 1e307;  // in cubic inches it overflows
+  const Outcome<std::vector<FieldText>> writes = ShowResults(state, {"", "0", "0", "0"});
   ASSERT_FALSE(writes.ok());
   EXPECT_EQ(writes.fault(), Fault::OutOfRange);
 }
