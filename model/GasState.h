@@ -22,6 +22,10 @@ struct GasState {
   double Vprev = 0;              // Newton iterate at which Fval and Fder were taken
   double Fval = 0;
   double Fder = 0;
+  // Roots v > 0 at which the pressure falls as the volume grows, left by the molar-volume
+  // solver: more than one marks a condensation region, where the largest (the gas) is solved.
+  // 0 when the solve failed or the pressure is below vacuum.
+  int StableRoots = 0;
   float LoopI = 0;        // the one counter of the window's counted loops
   double DegPerTwip = 0;  // chart temperature scale, degrees F per twip
   double HalfSeg = 0;     // 0: the next sweep point starts a dash, 1: it ends one

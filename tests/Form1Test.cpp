@@ -437,7 +437,7 @@ void Form1Test::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   QCOMPARE(window->CalculTop(), MassRowTop);
   const QString pasc = Text("Pasc");
   Click("Calcul");
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoVolume)));
   QCOMPARE(Text("Gram"), "0");
   QCOMPARE(Text("Lb"), "0");
   QCOMPARE(Text("Pasc"), pasc);
@@ -447,7 +447,7 @@ void Form1Test::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   // Typing and choosing a gas neither set nor clear the message; a conversion clears it.
   Type("Gaz", "Air");
   Type("Litre", "20");
-  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(StatusText(), QString(FaultMessage(Fault::NoVolume)));
   Tab();
   QVERIFY(StatusText().isEmpty());
 }

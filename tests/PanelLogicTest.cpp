@@ -230,9 +230,9 @@ TEST_F(Calculation, ANonRowTopRunsNoSolver) {
 }
 
 TEST_F(Calculation, FailuresCarryTheSolversFault) {
-  const Done noRoot = Run(MassRowTop, {"-300", "200", "10", "0"});
-  ASSERT_FALSE(noRoot.ok());
-  EXPECT_EQ(noRoot.fault(), Fault::NoRoot);
+  const Done noVolume = Run(MassRowTop, {"-300", "200", "10", "0"});
+  ASSERT_FALSE(noVolume.ok());
+  EXPECT_EQ(noVolume.fault(), Fault::NoVolume);
   EXPECT_EQ(shown.size(), static_cast<std::size_t>(MaxNewtonSteps));
 
   const Done zeroMass = Run(PressureRowTop, {"70", "0", "10", "abc"});
