@@ -199,6 +199,26 @@ TEST_F(Model, FillsConstantsAndTheTenRowsInOrder) {
   }
 }
 
+// Published critical points keep Pc vc / (R Tc) near 0.29 for simple gases (0.24 for ammonia),
+// which a slipped digit or unit in any of the three columns would break.
+TEST_F(Model, CriticalPointsHaveTheUsualCompressibility) {
+  for (std::size_t k = 0; k < GasCount; ++k) {
+    const double zc = table.Pc[k] * 1000 * table.vc[k] / (8.314 * table.Tc[k]);
+    EXPECT_GT(zc, 0.23) << Gases[k].name;
+    EXPECT_LT(zc, 0.31) << Gases[k].name;
+  }
+}
+
+TEST_F(Model, DenseBeyondTheEquationAboveFourFifthsOfTheCriticalDensity) {
+  const double limit = table.vc[Nitrogen] / 0.8;
+  EXPECT_TRUE(DenseBeyondEquation(table, Nitrogen, std::nextafter(limit, 0.0)));
+  EXPECT_TRUE(DenseBeyondEquation(table, Nitrogen, 0.03));
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, std::nextafter(limit, 1.0)));
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, 3.09));   // the 100 psi worked example
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, -66.9));  // below vacuum
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, 0));
+}
+
 // ---- Pressure ----
 
 struct PressureCase {
