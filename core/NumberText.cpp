@@ -234,6 +234,48 @@ double PowerOfTen(int n) {
   }
 }
 
+// The shortest decimal text that reads back as the value: its digits, no trailing zeros, and
+// the decimal exponent of the first one.
+struct Shortest {
+  std::array<char, 17> digit{};
+  int count = 0;
+  int exponent = 0;
+  bool negative = false;
+};
+
+Shortest ShortestDigitsOf(double x) {
+  std::array<char, 32> text{};
+  const char* end =
+      std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::scientific).ptr;
+  const char* at = text.data();
+  Shortest d;
+  d.negative = *at == '-';
+  if (d.negative) ++at;
+  for (; *at != 'e'; ++at) {
+    if (*at != '.') d.digit[static_cast<std::size_t>(d.count++)] = *at;
+  }
+  ++at;  // 'e'
+  if (*at == '+') ++at;
+  std::from_chars(at, end, d.exponent);
+  return d;
+}
+
+// The first `kept` digits as a whole number of 10^-n units, floored: a negative value whose
+// cut dropped a digit (never a zero, the text being shortest) goes one unit further from zero.
+double ReadCut(const Shortest& d, std::size_t kept, double scale) {
+  std::uint64_t units = 0;
+  for (std::size_t i = 0; i < kept; ++i) {
+    units = units * 10 + static_cast<unsigned>(d.digit[i] - '0');
+  }
+  if (d.negative) ++units;
+  if (units == 0) return 0.0;
+  // A cut keeps at most 16 of the 17 digits, and a value that needs all 17 starts below
+  // 9007199254740992 (2^53): units and 10^n are exact doubles, and one division rounds as
+  // reading the decimal text would.
+  const double magnitude = static_cast<double>(units) / scale;
+  return d.negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 double ValueOf(std::string_view text) {
@@ -286,5 +328,10 @@ Outcome<std::int32_t> RoundToInt32(double x) {
 double TruncDec(double x, int n) {
   const double scale = PowerOfTen(n);
   if (std::isnan(scale)) return scale;
-  return FloorOf(x * scale) / scale;
+  if (!std::isfinite(x)) return x;
+  if (x == 0.0) return 0.0;
+  const Shortest d = ShortestDigitsOf(x);
+  const int kept = d.exponent + n + 1;  // digits at or above the n-th decimal
+  if (kept >= d.count) return x;        // the shortest text already ends there
+  return ReadCut(d, static_cast<std::size_t>(std::max(kept, 0)), scale);
 }

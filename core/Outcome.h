@@ -11,14 +11,16 @@ enum class Fault : std::uint8_t {
   NotANumber,    // a strict parse met text that is not exactly one number
   IntegerRange,  // a rounding to a 16- or 32-bit integer left its range
   // Gas model
-  ZeroMass,        // the mass reads as 0
-  ZeroVolume,      // the volume reads as 0
-  AbsoluteZero,    // the temperature is 0 K
-  ZeroPressure,    // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
-  OutOfRange,      // a step left the double range
-  NoRoot,          // the Newton iteration did not settle within MaxNewtonSteps
-  FlatDerivative,  // the Newton iteration met a zero derivative
-  SpuriousRoot,    // the Newton iteration settled where the equation does not hold (v near 0)
+  ZeroMass,      // the mass reads as 0
+  ZeroVolume,    // the volume reads as 0
+  AbsoluteZero,  // the temperature is 0 K
+  ZeroPressure,  // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
+  OutOfRange,    // a step left the double range
+  NoVolume,      // the equation has no positive molar volume at this pressure and temperature
+  // Below vacuum only, where the Newton iteration alone decides:
+  NoRoot,          // it did not settle within MaxNewtonSteps
+  FlatDerivative,  // it met a zero derivative
+  SpuriousRoot,    // it settled where the equation does not hold
   BadGasIndex,     // the gas row lies outside the table
   // Chart
   NoStopChosen,       // no stop temperature is picked

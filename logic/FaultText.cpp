@@ -18,14 +18,16 @@ std::string FaultMessage(Fault fault) {
       return "Absolute pressure of zero is not allowed: enter a gauge pressure above -14.6959 psi";
     case Fault::OutOfRange:
       return "Result out of range: check the values entered";
+    case Fault::NoVolume:
+      return "No solution: the equation has no volume for this pressure and temperature";
     case Fault::NoRoot:
       return "No solution for this pressure and temperature (Newton method did not converge in " +
              std::to_string(MaxNewtonSteps) + " steps)";
     case Fault::FlatDerivative:
       return "No solution for this pressure and temperature (Newton method met a flat slope)";
     case Fault::SpuriousRoot:
-      return "No solution found for this pressure and temperature (Newton method settled on a "
-             "molar volume of zero)";
+      return "No solution for this pressure and temperature (Newton method ended where the "
+             "equation does not hold)";
     case Fault::BadGasIndex:
       return "Unknown gas: choose a gas from the list";
     case Fault::NoStopChosen:

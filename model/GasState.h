@@ -22,4 +22,8 @@ struct GasState {
   double Vprev = 0;              // Newton iterate at which Fval and Fder were taken
   double Fval = 0;
   double Fder = 0;
+  // Roots v > 0 at which the pressure falls as the volume grows, left by the molar-volume
+  // solver: more than one marks a condensation region, where the largest (the gas) is solved.
+  // 0 when the solve failed or the pressure is below vacuum.
+  int StableRoots = 0;
 };

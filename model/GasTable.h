@@ -16,4 +16,12 @@ struct GasTable {
   std::array<double, GasCount> b{};   // L/mol
   std::array<double, GasCount> c{};   // L K^3/mol
   std::array<double, GasCount> M{};   // g/mol
+  // Critical point, for telling where the equation is out of its depth; see GasTable.cpp.
+  std::array<double, GasCount> Tc{};  // K
+  std::array<double, GasCount> Pc{};  // MPa
+  std::array<double, GasCount> vc{};  // L/mol
 };
+
+// The Beattie-Bridgeman equation is good to about 0.8 of the critical density: true for a
+// molar volume v > 0 below vc / 0.8.
+bool DenseBeyondEquation(const GasTable& table, std::size_t k, double molarVolume);

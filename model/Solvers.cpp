@@ -1,12 +1,18 @@
 #include "model/Solvers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+
+#include "model/QuarticRoots.h"
 
 namespace {
 
 // The threshold is the double nearest to 1e-6; a step of exactly that size ends the iteration.
 constexpr double StopStep = 1e-6;
+
+// How close to the gas-phase root the Newton result must end to stand as it is.
+constexpr double RootTolerance = 1e-6;
 
 // The gas row GasIndex selects: the nearest whole number, halves to even, inside the table.
 Outcome<std::size_t> GasRow(float index) {
@@ -133,6 +139,41 @@ Done Iterate(GasState& s, const StepReport& report) {
   }
 }
 
+// Below vacuum the iteration alone decides, and settles on a negative root.
+Done BelowVacuum(const GasState& s, const GasTable& t, std::size_t k, const Done& newton) {
+  if (!newton) return newton;
+  if (!SolvesEquation(s, t, k)) return Fault::SpuriousRoot;
+  return {};
+}
+
+// One Newton step from the root found, kept only while it stays inside the root's bracket;
+// its size is what the Newton box shows last.
+void Polish(GasState& s, const PositiveRoots& roots, const StepReport& report) {
+  s.Vprev = roots.largest;
+  const double polished = NewtonStep(s) ? s.MolarVol : roots.largest;
+  s.MolarVol = polished >= roots.below && polished <= roots.above ? polished : roots.largest;
+  if (report) report(std::abs(s.MolarVol - s.Vprev));
+}
+
+// Above vacuum the molar volume is the largest positive root of the quartic (the gas phase).
+// From the ideal-gas start Newton usually ends there; when it fails or ends elsewhere (into
+// the branch near v = 0 at high densities), the roots are isolated one by one instead.
+Done GasPhase(GasState& s, const Done& newton, const StepReport& report) {
+  if (newton && IsLargestRootNear(s.Poly, s.MolarVol, RootTolerance)) {
+    const Outcome<int> falling = CountFallingRoots(s.Poly);
+    s.StableRoots = falling ? *falling : 1;  // the root at hand, when the others overflow
+    return {};
+  }
+  const Outcome<PositiveRoots> roots = FindPositiveRoots(s.Poly);
+  if (!roots) return roots.fault();
+  if (!roots->any) return Fault::NoVolume;
+  if (!newton || std::abs(s.MolarVol - roots->largest) > RootTolerance * roots->largest) {
+    Polish(s, *roots, report);
+  }
+  s.StableRoots = roots->falling;
+  return {};
+}
+
 }  // namespace
 
 Done CalcPressure(GasState& s, const GasTable& t, double litre, double gram) {
@@ -148,11 +189,12 @@ Done CalcPressure(GasState& s, const GasTable& t, double litre, double gram) {
 Done SolveMolarVolume(GasState& s, const GasTable& t, const StepReport& report) {
   const Outcome<std::size_t> row = GasRow(s.GasIndex);
   if (!row) return row.fault();
+  s.StableRoots = 0;
   if (Done d = Quartic(s, t, *row); !d) return d;
   if (Done d = Quotient(s.Vprev, s.Rgas * s.TempK, s.PressAtm, Fault::ZeroPressure); !d) return d;
-  if (Done d = Iterate(s, report); !d) return d;
-  if (!SolvesEquation(s, t, *row)) return Fault::SpuriousRoot;
-  return {};
+  const Done newton = Iterate(s, report);
+  if (s.PressAtm > 0) return GasPhase(s, newton, report);
+  return BelowVacuum(s, t, *row, newton);
 }
 
 Done CalcVolume(GasState& s, const GasTable& t, double psi, double gram, const StepReport& report) {

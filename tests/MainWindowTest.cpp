@@ -443,7 +443,7 @@ void MainWindowTest::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   QCOMPARE(window->CalculTop(), form::MassRowTop);
   const QString pasc = Text("Pasc");
   Click("Calcul");
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoVolume)));
   QCOMPARE(Text("Gram"), "0");
   QCOMPARE(Text("Lb"), "0");
   QCOMPARE(Text("Pasc"), pasc);
@@ -453,7 +453,7 @@ void MainWindowTest::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   // Typing and choosing a gas neither set nor clear the message; a conversion clears it.
   Type("Gaz", "Air");
   Type("Litre", "20");
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoRoot)));
+  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoVolume)));
   Tab();
   QVERIFY(StatusText().isEmpty());
 }

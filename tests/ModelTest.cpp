@@ -199,6 +199,26 @@ TEST_F(Model, FillsConstantsAndTheTenRowsInOrder) {
   }
 }
 
+// Published critical points keep Pc vc / (R Tc) near 0.29 for simple gases (0.24 for ammonia),
+// which a slipped digit or unit in any of the three columns would break.
+TEST_F(Model, CriticalPointsHaveTheUsualCompressibility) {
+  for (std::size_t k = 0; k < GasCount; ++k) {
+    const double zc = table.Pc[k] * 1000 * table.vc[k] / (8.314 * table.Tc[k]);
+    EXPECT_GT(zc, 0.23) << Gases[k].name;
+    EXPECT_LT(zc, 0.31) << Gases[k].name;
+  }
+}
+
+TEST_F(Model, DenseBeyondTheEquationAboveFourFifthsOfTheCriticalDensity) {
+  const double limit = table.vc[Nitrogen] / 0.8;
+  EXPECT_TRUE(DenseBeyondEquation(table, Nitrogen, std::nextafter(limit, 0.0)));
+  EXPECT_TRUE(DenseBeyondEquation(table, Nitrogen, 0.03));
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, std::nextafter(limit, 1.0)));
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, 3.09));   // the 100 psi worked example
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, -66.9));  // below vacuum
+  EXPECT_FALSE(DenseBeyondEquation(table, Nitrogen, 0));
+}
+
 // ---- Pressure ----
 
 struct PressureCase {
@@ -434,7 +454,7 @@ TEST_F(Model, AtOneAtmosphereTheStartIsTheIdealGasVolume) {
 
 // A made-up gas whose quartic is a pure v^2 term near the start, so that Newton halves the
 // iterate: from 2e-6 the step is exactly the double nearest to 1e-6, one ulp more continues.
-// Its only root is v = 0, which the equation itself does not have, so each solve ends there.
+// Its only root is v = 0, which is no volume, so each solve ends without one.
 TEST_F(Model, AStepOfExactly1e6Stops) {
   GasTable made{};
   made.A0[0] = 0x1p67;
@@ -445,29 +465,31 @@ TEST_F(Model, AStepOfExactly1e6Stops) {
        std::vector<std::pair<double, std::size_t>>{{1e-6, 1}, {std::nextafter(1e-6, 1.0), 2}}) {
     steps.clear();
     state.Rgas = 2 * stepSize;
-    EXPECT_EQ(SolveMolarVolume(state, made, Recorder()).fault(), Fault::SpuriousRoot);
+    EXPECT_EQ(SolveMolarVolume(state, made, Recorder()).fault(), Fault::NoVolume);
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps[0], stepSize);
     EXPECT_EQ(steps.size(), count);
   }
 }
 
-TEST_F(Model, NoRealRootFailsAfterTheBoundWithEveryStepReported) {
+// Nitrogen at -300 F and 200 psi: the quartic is negative for every v > 0.
+TEST_F(Model, NoPositiveRootFailsAfterTheBoundWithEveryStepReported) {
   Select(Nitrogen);
   state.TempF = -300;
   Scribble();
   const Done done = CalcVolume(state, table, 200, 100, Recorder());
   ASSERT_FALSE(done.ok());
-  EXPECT_EQ(done.fault(), Fault::NoRoot);
+  EXPECT_EQ(done.fault(), Fault::NoVolume);
+  EXPECT_EQ(state.StableRoots, 0);
   ASSERT_EQ(steps.size(), static_cast<std::size_t>(MaxNewtonSteps));
   for (double size : steps) EXPECT_GT(size, 1e-6);
   EXPECT_EQ(std::fabs(state.MolarVol - state.Vprev), steps.back());
   EXPECT_EQ(state.VolumeL, Marker);
 
   steps.clear();
-  EXPECT_EQ(CalcMass(state, table, 10, 200, Recorder()).fault(), Fault::NoRoot);
+  EXPECT_EQ(CalcMass(state, table, 10, 200, Recorder()).fault(), Fault::NoVolume);
   EXPECT_EQ(steps.size(), static_cast<std::size_t>(MaxNewtonSteps));
-  EXPECT_EQ(CalcMass(state, table, 10, 200, nullptr).fault(), Fault::NoRoot);
+  EXPECT_EQ(CalcMass(state, table, 10, 200, nullptr).fault(), Fault::NoVolume);
 }
 
 // A solver failure keeps what was stored before the failing step, and nothing after it.
@@ -512,19 +534,25 @@ INSTANTIATE_TEST_SUITE_P(
                    Quartic + Names{"Vprev", "Fval"}}),
     ByName());
 
+// Every coefficient but c4 is 0 and so is the start value, where the derivative is 0 too.
+// Below vacuum that ends the solve; above it the quartic -P v^4 has no positive root.
 TEST_F(Model, FlatDerivativeStopsBeforeDividing) {
   const GasTable unloaded{};
   state.GasIndex = 0;
-  state.Rgas = 0;  // start value 0, where every term of the quartic and its derivative is 0
-  Scribble();
-  state.TempK = 300;
-  state.PressAtm = 1;
-  const Done done = SolveMolarVolume(state, unloaded, Recorder());
-  ASSERT_FALSE(done.ok());
-  EXPECT_EQ(done.fault(), Fault::FlatDerivative);
-  EXPECT_EQ(Written(), (Names{"PressAtm", "TempK"} + Quartic + Names{"Vprev", "Fval", "Fder"}));
-  EXPECT_EQ(state.Fder, 0.0);
-  EXPECT_TRUE(steps.empty());
+  state.Rgas = 0;
+  for (const auto& [pressAtm, fault] :
+       std::vector<std::pair<double, Fault>>{{-1, Fault::FlatDerivative}, {1, Fault::NoVolume}}) {
+    SCOPED_TRACE(pressAtm);
+    Scribble();
+    state.TempK = 300;
+    state.PressAtm = pressAtm;
+    const Done done = SolveMolarVolume(state, unloaded, Recorder());
+    ASSERT_FALSE(done.ok());
+    EXPECT_EQ(done.fault(), fault);
+    EXPECT_EQ(Written(), (Names{"PressAtm", "TempK"} + Quartic + Names{"Vprev", "Fval", "Fder"}));
+    EXPECT_EQ(state.Fder, 0.0);
+    EXPECT_TRUE(steps.empty());
+  }
 }
 
 // ---- Volume and mass ----
@@ -661,13 +689,14 @@ INSTANTIATE_TEST_SUITE_P(
                                      VolumeIn + Names{"MolarVol"} + Solved},
                       ProcedureFault{"MassVolumeInfinite", true, 70, 100, Inf, Fault::OutOfRange,
                                      MassIn + Names{"MolarVol"} + Solved},
-                      ProcedureFault{"VolumeNoRoot", false, -300, 200, 100, Fault::NoRoot,
+                      ProcedureFault{"VolumeNoPositiveRoot", false, -300, 200, 100, Fault::NoVolume,
                                      VolumeIn + Names{"MolarVol"} + Solved}),
     ByName());
 
-// A made-up gas that is linear at tiny volumes: Newton lands on v = 0 in one step. That is no
-// molar volume of the gas, and nothing is divided by it.
-TEST_F(Model, AZeroMolarVolumeIsNoSolution) {
+// A made-up gas that is linear at tiny volumes: Newton lands exactly on v = 0, a root of the
+// quartic but no volume, in one step. Its volume is the root of v^3 - 1e-7 v^2 + v = 2^66,
+// just below 2^22, found and polished in one more reported step.
+TEST_F(Model, ANewtonEndOnTheZeroRootGoesOnToThePositiveRoot) {
   GasTable made{};
   made.A0[0] = 1;
   made.a[0] = 0x1p66;
@@ -675,29 +704,13 @@ TEST_F(Model, AZeroMolarVolumeIsNoSolution) {
   state.GasIndex = 0;
   state.TempF = 70;
   state.Rgas = 1e-7 / Kelvin(70);
-  state.MassG = Marker;
-  const Done done = CalcMass(state, made, 10, 0, Recorder());
-  ASSERT_FALSE(done.ok());
-  EXPECT_EQ(done.fault(), Fault::SpuriousRoot);
-  EXPECT_EQ(state.MolarVol, 0.0);
-  EXPECT_EQ(state.MassG, Marker);
-  EXPECT_EQ(steps.size(), 1u);
-}
-
-// Argon's b is 0, so its quartic has the root v = 0 too; from the ideal-gas start at -60 F and
-// 4436 psi Newton settles on 2e-19 L/mol, where the equation gives 1e54 atm.
-TEST_F(Model, ArgonSettlingOnTheZeroRootIsNoSolution) {
-  Select(Argon);
-  state.TempF = -60;
-  Scribble();
-  const Done done = CalcVolume(state, table, 4436, 1000, Recorder());
-  ASSERT_FALSE(done.ok());
-  EXPECT_EQ(done.fault(), Fault::SpuriousRoot);
-  EXPECT_LT(std::fabs(state.MolarVol), 1e-15);
-  EXPECT_EQ(state.VolumeL, Marker);
-  state.TempF = -60;
-  EXPECT_TRUE(CalcVolume(state, table, 1000, 1000, nullptr).ok());  // a real root lower down
-  EXPECT_GT(state.VolumeL, 1);
+  ASSERT_TRUE(CalcMass(state, made, 10, 0, Recorder()).ok());
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0], 1e-7);
+  EXPECT_NEAR(state.MolarVol, 0x1p22, 1e-6);
+  EXPECT_EQ(state.MassG, 10 / state.MolarVol);
+  EXPECT_EQ(steps[1], std::fabs(state.MolarVol - state.Vprev));
+  EXPECT_EQ(state.StableRoots, 1);
 }
 
 }  // namespace

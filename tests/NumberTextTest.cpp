@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <clocale>
@@ -296,34 +297,71 @@ struct CutCase {
   double cut;
 };
 
-TEST(TruncDec, FloorsTheScaledValue) {
-  // The product is floored as it comes out of the multiplication: 71.6 and 0.29 are stored a
-  // hair below their decimal value, so they lose a hundredth, as the temperature fields do.
+TEST(TruncDec, FloorsTheShortestDecimalText) {
+  // 71.6 and 0.29 are stored a hair below their decimal value: a cut of the binary product
+  // would lose a hundredth. The conversions are those of the temperature fields.
   const std::vector<CutCase> cases = {
       {0.125, 2, 0.12},
       {-0.125, 2, -0.13},
-      {71.6, 2, 71.59},
+      {71.6, 2, 71.6},
       {-71.6, 2, -71.6},
-      {0.29, 2, 0.28},
+      {0.29, 2, 0.29},
       {-0.57, 2, -0.57},
-      {98.6, 2, 98.6},
+      {0.1 + 0.2, 2, 0.3},
       {0.129999999999, 2, 0.12},
       {-1e-20, 2, -0.01},
+      {-0.999, 2, -1},
+      {-9.999, 2, -10},
       {1.23456789, 3, 1.234},
       {-1.23456789, 3, -1.235},
       {111.7145936, 6, 111.714593},
       {0.0000000015, 9, 0.000000001},
       {0.0000000005, 9, 0},
+      {1e-7, 6, 0},
+      {-1e-7, 6, -0.000001},
+      {1.5e20, 2, 1.5e20},
+      {1e307, 2, 1e307},
+      {-kMax, 9, -kMax},
+      {-kMinSubnormal, 9, -0.000000001},
+      {123456789012345.67, 2, 123456789012345.67},
+      {1234567890.1234567, 6, 1234567890.123456},
+      {-1234567890.1234567, 6, -1234567890.123457},
+      {37 * 1.8 + 32, 2, 98.6},
+      {(98.6 - 32) / 1.8, 2, 36.99},
+      {100 * 1.8 + 32, 2, 212},
+      {(212.0 - 32) / 1.8, 2, 100},
+      {-40 * 1.8 + 32, 2, -40},
+      {(-40.0 - 32) / 1.8, 2, -40},
+      {(0.0 - 32) / 1.8, 2, -17.78},
+      {(32.017 - 32) / 1.8, 2, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TruncDec(c.value, c.decimals), c.cut) << c.value << " to " << c.decimals;
   }
 }
 
-TEST(TruncDec, AProductBeyondTheDoubleRangeIsInfinite) {
-  // The caller reports it as out of range; nothing here may wrap or crash.
-  EXPECT_EQ(TruncDec(1e300, 9), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(TruncDec(-1e300, 9), -std::numeric_limits<double>::infinity());
+TEST(TruncDec, NeverGivesMinusZeroAndPassesNonFiniteValues) {
+  for (const double x : {-0.0, 0.0, 0.001, 1e-300}) {
+    EXPECT_FALSE(std::signbit(TruncDec(x, 2))) << x;
+  }
+  EXPECT_EQ(TruncDec(kInf, 9), kInf);
+  EXPECT_EQ(TruncDec(-kInf, 9), -kInf);
+  EXPECT_TRUE(std::isnan(TruncDec(kNaN, 2)));
+}
+
+// The cut lies at most one unit of the last decimal below the value, and is its own cut.
+TEST(TruncDec, StaysWithinOneUnitBelowOverRandomValues) {
+  std::mt19937_64 random(20240612);
+  std::uniform_real_distribution<double> decade(-12.0, 6.0);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::pow(10.0, decade(random)) * (i % 2 == 0 ? 1 : -1);
+    const int n = std::array{2, 3, 6, 9}[static_cast<std::size_t>(i % 4)];
+    const double unit = std::pow(10.0, -n);
+    const double cut = TruncDec(x, n);
+    ASSERT_LE(cut, x) << x << " to " << n;
+    ASSERT_LT(x - cut, unit * (1 + 1e-9)) << x << " to " << n;
+    ASSERT_EQ(TruncDec(cut, n), cut) << x << " to " << n;
+  }
 }
 
 TEST(TruncDec, OtherDecimalCountsAreAProgrammingError) {

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"OverflowingText", Field::Pasc, "1e400", nullptr},
         ConversionCase{"PsiOverflows", Field::Psi, "1e305", nullptr},
         ConversionCase{"PoundsOverflow", Field::Lb, "-1e306", nullptr},
-        ConversionCase{"CutOverflows", Field::Celsius, "1e307", nullptr},
+        ConversionCase{"HugeButFiniteCut", Field::Celsius, "1e307", "1.8e+307"},
         ConversionCase{"LargeButFinite", Field::Litre, "1e300", "6.10237e+301"}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -234,9 +234,9 @@ TEST_F(Calculation, TemperatureComesFromFarenheitLeniently) {
 }
 
 TEST_F(Calculation, FailuresCarryTheSolversFault) {
-  const Done noRoot = Run(Unknown::Mass, {"-300", "200", "10", "0"});
-  ASSERT_FALSE(noRoot.ok());
-  EXPECT_EQ(noRoot.fault(), Fault::NoRoot);
+  const Done noVolume = Run(Unknown::Mass, {"-300", "200", "10", "0"});
+  ASSERT_FALSE(noVolume.ok());
+  EXPECT_EQ(noVolume.fault(), Fault::NoVolume);
   EXPECT_EQ(shown.size(), static_cast<std::size_t>(MaxNewtonSteps));
 
   const Done zeroMass = Run(Unknown::Pressure, {"70", "0", "10", "abc"});
@@ -292,9 +292,9 @@ TEST_F(Results, EveryRowReadingZeroIsWrittenInOrder) {
 
 TEST_F(Results, AnyValueOutOfRangeWritesNothing) {
   state.PressAtm = 2;
-  state.MassG = 1e303;  // its cut to six decimals overflows
+  state.VolumeL = 1e307;  // in cubic inches it overflows
   const Outcome<std::vector<FieldText>> writes =
-      ShowResults(state, Unknown::Mass, {"", "0", "10", "0"});
+      ShowResults(state, Unknown::Volume, {"", "0", "0", "0"});
   ASSERT_FALSE(writes.ok());
   EXPECT_EQ(writes.fault(), Fault::OutOfRange);
 }

@@ -1,5 +1,6 @@
 // Arbitrary doubles into the three solvers: every call ends with a result or a named Fault
-// within the step bound, and a result never holds a non-finite value.
+// within the step bound, a result never holds a non-finite value, and a volume solved above
+// vacuum gives its pressure back: the pressure solver brackets it just either side.
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,20 @@ bool AllFinite(const GasState& s) {
   return true;
 }
 
+// The molar volume lies within 2e-6 of the root where the pressure falls through PressAtm;
+// states whose neighbouring pressures leave the double range are not judged.
+bool GivesThePressureBack(const GasTable& table, const GasState& solved) {
+  if (!(solved.PressAtm > 0)) return true;
+  const double v = solved.MolarVol;
+  const double m = table.M[static_cast<std::size_t>(solved.GasIndex)];
+  GasState denser = solved, lighter = solved;
+  if (!CalcPressure(denser, table, v * (1 - 2e-6), m) ||
+      !CalcPressure(lighter, table, v * (1 + 2e-6), m)) {
+    return true;
+  }
+  return denser.PressAtm >= solved.PressAtm && lighter.PressAtm <= solved.PressAtm;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,12 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++steps;
     Check(std::isfinite(s) && s >= 0);
   };
-  const Done done[] = {
-      CalcPressure(state, table, in[1], in[2]),
-      CalcVolume(state, table, in[3], in[2], count),
-      CalcMass(state, table, in[1], in[3], count),
-  };
-  Check(steps <= 2 * MaxNewtonSteps);
+  const Done pressure = CalcPressure(state, table, in[1], in[2]);
+  const Done volume = CalcVolume(state, table, in[3], in[2], count);
+  Check(!volume || GivesThePressureBack(table, state));
+  const Done mass = CalcMass(state, table, in[1], in[3], count);
+  Check(!mass || GivesThePressureBack(table, state));
+  const Done done[] = {pressure, volume, mass};
+  // Each solve reports every Newton step and, when it has to find the gas root itself, one
+  // polishing step more.
+  Check(steps <= 2 * (MaxNewtonSteps + 1));
   // From finite inputs, a step that would leave the double range is refused before it stores,
   // so no field can ever hold infinity or NaN, whatever failed.
   Check(AllFinite(state));
