@@ -34,11 +34,21 @@ std::optional<std::string> GasNote(const GasTable& t, std::string_view gazText) 
   return Quoted(gazText) + " is not one of the ten gases";
 }
 
-std::vector<std::string> ResultNotes(const GasState& s, const GasTable& /*t*/) {
+std::vector<std::string> ResultNotes(const GasState& s, const GasTable& t, bool volumeSolved) {
   std::vector<std::string> notes;
   if (s.TempF < LowestF || s.TempF > HighestF) {
     notes.push_back("The temperature " + TextOf(s.TempF) +
                     " °F lies outside -60 to 500 °F, where the equation is reasonable");
+  }
+  const auto k = static_cast<std::size_t>(s.GasIndex);
+  if (k < GasCount && DenseBeyondEquation(t, k, s.MolarVol)) {
+    notes.push_back("The density is beyond what the equation handles well (above 0.8 of " +
+                    std::string(t.name[k]) + "'s critical density)");
+  }
+  if (volumeSolved && s.StableRoots > 1) {
+    notes.push_back(
+        "The equation has more than one volume here (a condensation region); the gas-phase one "
+        "is shown");
   }
   return notes;
 }

@@ -19,8 +19,9 @@ std::optional<std::string> ReadingNote(std::string_view field, std::string_view 
 // "'Xenon' is not one of the ten gases"; nothing for a gas name or an empty box.
 std::optional<std::string> GasNote(const GasTable& t, std::string_view gazText);
 
-// The result notes for the state a calculation or a readout left.
-std::vector<std::string> ResultNotes(const GasState& s, const GasTable& t);
+// The result notes for the state a calculation or a readout left; volumeSolved when the molar
+// volume came from the solver (a volume or a mass calculation), not from the fields.
+std::vector<std::string> ResultNotes(const GasState& s, const GasTable& t, bool volumeSolved);
 
 // The notes now in force: one per input (the last time that input was left) and the notes of
 // the last result, in that order.

@@ -45,13 +45,31 @@ TEST_F(ResultAndGasNotes, GasTextThatNamesNoGas) {
 TEST_F(ResultAndGasNotes, TemperatureOutsideTheEquationsRange) {
   for (double tempF : {-60.0, 70.0, 500.0}) {
     state.TempF = tempF;
-    EXPECT_TRUE(ResultNotes(state, table).empty()) << tempF;
+    EXPECT_TRUE(ResultNotes(state, table, false).empty()) << tempF;
   }
   state.TempF = 500.5;
-  ASSERT_EQ(ResultNotes(state, table).size(), 1u);
-  EXPECT_NE(ResultNotes(state, table)[0].find("500.5 °F"), std::string::npos);
+  ASSERT_EQ(ResultNotes(state, table, false).size(), 1u);
+  EXPECT_NE(ResultNotes(state, table, false)[0].find("500.5 °F"), std::string::npos);
   state.TempF = -61;
-  EXPECT_EQ(ResultNotes(state, table).size(), 1u);
+  EXPECT_EQ(ResultNotes(state, table, false).size(), 1u);
+}
+
+TEST_F(ResultAndGasNotes, DensityBeyondTheEquationAndSeveralVolumes) {
+  state.TempF = 70;
+  state.GasIndex = 2;  // argon, critical molar volume 0.0752 L/mol
+  for (auto [v, dense] : {std::pair{0.0752 / 0.8 * 1.01, false}, std::pair{0.0752, true}}) {
+    state.MolarVol = v;
+    const std::vector<std::string> notes = ResultNotes(state, table, true);
+    EXPECT_EQ(notes.size(), dense ? 1u : 0u) << v;
+    if (dense) {
+      EXPECT_NE(notes[0].find("Argon's critical density"), std::string::npos);
+    }
+  }
+  state.MolarVol = 1;
+  state.StableRoots = 2;
+  EXPECT_EQ(ResultNotes(state, table, true).size(), 1u);
+  // A pressure computed from a given volume solved nothing: an older count says nothing.
+  EXPECT_TRUE(ResultNotes(state, table, false).empty());
 }
 
 TEST(NoteBoardTest, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {

@@ -240,7 +240,7 @@ void MainWindow::CalculateClicked() {
   const Outcome<std::vector<FieldText>> writes = ShowResults(state_, unknown, in);
   if (!writes) return Fail(writes.fault());
   Succeed();
-  notes_.SetResult(ResultNotes(state_, table_));
+  notes_.SetResult(ResultNotes(state_, table_, unknown != Unknown::Pressure));
   ShowNotes();
   for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
   menus_->Calculated(state_, unknown, newtonField->text());
@@ -286,7 +286,7 @@ void MainWindow::SliderChanged() {
   SayReadout(*readoutTemperature, *readoutPressure, *temperatureSlider);
   if (!readout.pressure) return Fail(readout.pressure.fault());
   Succeed();
-  notes_.SetResult(ResultNotes(state_, table_));
+  notes_.SetResult(ResultNotes(state_, table_, false));
   ShowNotes();
 }
 
