@@ -161,8 +161,8 @@ Done NewtonStep(GasState& s) {
 }
 
 // Multiplying the equation through by v^4 gave the quartic a root the equation does not have:
-// v = 0 for the gases whose b is 0. Newton's method can settle on it from the ideal-gas start
-// (argon at -60 F and 4400 psi lands on 2e-19 L/mol), so the result must give P back.
+// v = 0 for the gases whose b is 0. Below vacuum, where Newton's result is taken as it is, it
+// must give P back.
 bool SolvesEquation(const GasState& s, const GasTable& t, std::size_t k) {
   const double v = s.MolarVol;
   const double epsDivisor = std::pow(s.TempK, 3) * v;
