@@ -34,6 +34,7 @@ struct Loaded {
   }
 };
 
+constexpr float Argon = 2;
 constexpr float Nitrogen = 4;
 
 // CalcPressure's operations without a single fault test: what the tests cost is the difference.
@@ -118,8 +119,23 @@ void BareSolveNitrogen100psi(benchmark::State& run) {
 }
 BENCHMARK(BareSolveNitrogen100psi);
 
-// Nitrogen at -300 °F and 200 psi gauge has no real root: the full bound of Newton steps.
-void NoRootNitrogen(benchmark::State& run) {
+// Argon at 70 °F and 4000 psi: Newton ends near v = 0, and the gas root is isolated instead.
+void SolveArgon4000psi(benchmark::State& run) {
+  Loaded m(Argon, 70);
+  m.Prepare(4000);
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(m.state);
+    benchmark::DoNotOptimize(SolveMolarVolume(m.state, m.table, m.report).ok());
+  }
+  if (!SolveMolarVolume(m.state, m.table, m.report) || !(m.state.MolarVol > 0.13)) {
+    run.SkipWithError("expected the gas root");
+  }
+}
+BENCHMARK(SolveArgon4000psi);
+
+// Nitrogen at -300 °F and 200 psi gauge has no positive root: the full bound of Newton steps,
+// then the search that finds none.
+void NoVolumeNitrogen(benchmark::State& run) {
   Loaded m(Nitrogen, -300);
   Pair in{200, 100};  // psi gauge, grams
   for (auto _ : run) {
@@ -127,11 +143,11 @@ void NoRootNitrogen(benchmark::State& run) {
     benchmark::DoNotOptimize(CalcVolume(m.state, m.table, in.first, in.second, m.report).ok());
     benchmark::DoNotOptimize(m.state);
   }
-  if (CalcVolume(m.state, m.table, in.first, in.second, m.report).fault() != Fault::NoRoot) {
-    run.SkipWithError("expected NoRoot");
+  if (CalcVolume(m.state, m.table, in.first, in.second, m.report).fault() != Fault::NoVolume) {
+    run.SkipWithError("expected NoVolume");
   }
 }
-BENCHMARK(NoRootNitrogen);
+BENCHMARK(NoVolumeNitrogen);
 
 void FieldTextRoundTrip(benchmark::State& run) {
   std::string text = "111.712345";
@@ -142,5 +158,16 @@ void FieldTextRoundTrip(benchmark::State& run) {
   }
 }
 BENCHMARK(FieldTextRoundTrip);
+
+// A solved quantity as ShowResults writes it: cut to six decimals, then its text.
+void CutFieldText(benchmark::State& run) {
+  double value = 111.70184376543;
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(value);
+    std::string out = TextOf(TruncDec(value, 6));
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(CutFieldText);
 
 }  // namespace

@@ -173,6 +173,7 @@ int FallingCrossings(const Profile& f) {
 }  // namespace
 
 Outcome<PositiveRoots> FindPositiveRoots(const QuarticCoefficients& c) {
+  if (!(c[4] < 0)) return Fault::OutOfRange;
   const Outcome<double> bound = RootBound(c);
   if (!bound) return bound.fault();
   const Outcome<Profile> profile = ProfileOf(c, *bound);

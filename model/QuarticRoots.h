@@ -18,7 +18,8 @@ struct PositiveRoots {
   int falling = 0;  // roots v > 0 where f, and so the pressure, falls as v grows
 };
 
-// Fails with OutOfRange when f overflows between 0 and the bound of its roots.
+// Fails with OutOfRange when f overflows between 0 and the bound of its roots, or c4 is not
+// negative.
 Outcome<PositiveRoots> FindPositiveRoots(const QuarticCoefficients& c);
 
 // A cheap proof that f has a root within relative * v of v and none above it; false means

@@ -1,8 +1,10 @@
 #include "model/Solvers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "model/QuarticRoots.h"
 
@@ -14,16 +16,24 @@ constexpr double StopStep = 1e-6;
 // How close to the gas-phase root the Newton result must end to stand as it is.
 constexpr double RootTolerance = 1e-6;
 
-// The gas row GasIndex selects: the nearest whole number, halves to even, inside the table.
-Outcome<std::size_t> GasRow(float index) {
+// A GasIndex that is no whole row: the nearest whole number, halves to even, inside the table.
+[[gnu::noinline, gnu::cold]] Outcome<std::size_t> RoundedRow(float index) {
   if (!(index > -1 && index < static_cast<float>(GasCount))) return Fault::BadGasIndex;  // NaN too
-  const auto k = static_cast<std::size_t>(index);
-  if (static_cast<float>(k) == index) return k;  // the panel only ever stores whole rows
   double whole = std::floor(static_cast<double>(index));
   const double rest = index - whole;
   if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2) != 0)) whole += 1;
   if (whole < 0 || whole >= static_cast<double>(GasCount)) return Fault::BadGasIndex;
   return static_cast<std::size_t>(whole);
+}
+
+// The gas row GasIndex selects. The panel only ever stores whole rows; as bits, the floats 0 to
+// 9 are ordered as their values, and every negative or NaN one lies above them.
+Outcome<std::size_t> GasRow(float index) {
+  if (std::bit_cast<std::uint32_t>(index) <= std::bit_cast<std::uint32_t>(9.0f)) {
+    const auto k = static_cast<int>(index);
+    if (static_cast<float>(k) == index) return static_cast<std::size_t>(k);
+  }
+  return RoundedRow(index);
 }
 
 // A step's result is stored only while it stays finite: an overflow or an invalid operation
@@ -82,6 +92,44 @@ Done PressureTerms(GasState& s, const GasTable& t, std::size_t k) {
   return {};
 }
 
+// The steps of CalcPressure in one go, for the usual case that none of them fails; false
+// leaves GasState as it was, for the steps to be taken one by one up to the one that fails.
+// Three tests cover every step: a value out of range anywhere reaches the numerator or one of
+// the two divisors tested (v^2 and T^3 v keep every other division finite). The last test
+// comes before the last division, so the result does not wait for it.
+bool QuickPressure(GasState& s, const GasTable& t, std::size_t k) {
+  const double T = Kelvin(s.TempF);
+  if (s.MassG == 0) return false;
+  const double v = (t.M[k] * s.VolumeL) / s.MassG;
+  const double v2 = std::pow(v, 2);
+  const double epsDivisor = std::pow(T, 3) * v;
+  if ((v2 == 0) | (epsDivisor == 0) | !std::isfinite(v2) | !std::isfinite(epsDivisor)) {
+    return false;
+  }
+  const double A = (1 - t.a[k] / v) * t.A0[k];
+  const double B = (1 - t.b[k] / v) * t.B0[k];
+  const double eps = t.c[k] / epsDivisor;
+  const double numerator = ((s.Rgas * T) * (1 - eps)) * (v + B) - A;
+  // Below 1e300 atm the gauge pressure, at 14.6959 psi per atm, stays finite too.
+  if (!(std::abs(numerator) < 1e300 * v2)) return false;
+  s.TempK = T;
+  s.MolarVol = v;
+  s.Acoef = A;
+  s.Bcoef = B;
+  s.Eps = eps;
+  s.PressAtm = numerator / v2;
+  s.PsiGauge = (s.PressAtm - 1) * s.Patm;
+  return true;
+}
+
+// Out of line, so that the usual case carries none of its registers and branches.
+[[gnu::noinline, gnu::cold]] Done PressureStepByStep(GasState& s, const GasTable& t,
+                                                     std::size_t k) {
+  if (Done d = StoreKelvin(s); !d) return d;
+  if (Done d = MolarTerms(s, t, k); !d) return d;
+  return PressureTerms(s, t, k);
+}
+
 // Coefficients of the quartic, c0 first; each is stored as soon as it is known.
 Done Quartic(GasState& s, const GasTable& t, std::size_t k) {
   const double R = s.Rgas;
@@ -113,8 +161,8 @@ Done NewtonStep(GasState& s) {
 }
 
 // Multiplying the equation through by v^4 gave the quartic a root the equation does not have:
-// v = 0 for the gases whose b is 0. Newton's method can settle on it from the ideal-gas start
-// (argon at -60 F and 4400 psi lands on 2e-19 L/mol), so the result must give P back.
+// v = 0 for the gases whose b is 0. Below vacuum, where Newton's result is taken as it is, it
+// must give P back.
 bool SolvesEquation(const GasState& s, const GasTable& t, std::size_t k) {
   const double v = s.MolarVol;
   const double epsDivisor = std::pow(s.TempK, 3) * v;
@@ -181,9 +229,8 @@ Done CalcPressure(GasState& s, const GasTable& t, double litre, double gram) {
   if (!row) return row.fault();
   s.VolumeL = litre;
   s.MassG = gram;
-  if (Done d = StoreKelvin(s); !d) return d;
-  if (Done d = MolarTerms(s, t, *row); !d) return d;
-  return PressureTerms(s, t, *row);
+  if (QuickPressure(s, t, *row)) return {};
+  return PressureStepByStep(s, t, *row);
 }
 
 Done SolveMolarVolume(GasState& s, const GasTable& t, const StepReport& report) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +264,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PressureCase{"Neon", Neon, 70, 10, 100, 12.040, 162.24},
                       PressureCase{"NegativeVolume", Nitrogen, 70, -10, 100, -8.643, -141.71}),
     ByName());
+
+// The equation one step at a time, or nothing where a step divides by zero or leaves the
+// double range.
+std::optional<Pressure> EquationOrNothing(const Gas& g, double tempF, double litre, double gram) {
+  const auto finite = [](std::initializer_list<double> xs) {
+    return std::all_of(xs.begin(), xs.end(), [](double x) { return std::isfinite(x); });
+  };
+  const double T = Kelvin(tempF);
+  if (gram == 0 || !finite({T})) return std::nullopt;
+  const double v = g.M * litre / gram;
+  if (v == 0 || !finite({v})) return std::nullopt;
+  const double A = g.A0 * (1 - g.a / v), B = g.B0 * (1 - g.b / v);
+  const double divisor = std::pow(T, 3) * v, v2 = std::pow(v, 2);
+  if (divisor == 0 || v2 == 0 || !finite({A, B, divisor, v2})) return std::nullopt;
+  const double eps = g.c / divisor;
+  const double P = (R * T * (1 - eps) * (v + B) - A) / v2;
+  if (!finite({eps, P, Patm * (P - 1)})) return std::nullopt;
+  return Pressure{T, v, A, B, eps, P, Patm * (P - 1)};
+}
+
+// Random states from tiny to huge: a pressure is either exactly the equation's, or refused
+// where the equation leaves the double range.
+TEST_F(Model, PressureIsTheEquationsOrAFaultOverRandomStates) {
+  std::mt19937_64 random(20240613);
+  std::uniform_real_distribution<double> exponent(-320.0, 310.0);
+  std::uniform_int_distribution<int> sign(0, 1), row(0, 9);
+  const auto value = [&] { return (sign(random) ? -1 : 1) * std::pow(10.0, exponent(random)); };
+  int solved = 0, refused = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const Row k = static_cast<Row>(row(random));
+    const double tempF = i % 3 == 0 ? value() : 70, litre = value(), gram = value();
+    const auto where = [&] {
+      return testing::Message() << tempF << " F " << litre << " L " << gram;
+    };
+    Select(k);
+    state.TempF = tempF;
+    const Done done = CalcPressure(state, table, litre, gram);
+    const std::optional<Pressure> want = EquationOrNothing(Gases[k], tempF, litre, gram);
+    ASSERT_EQ(done.ok(), want.has_value()) << where();
+    if (!want) {
+      ++refused;
+      continue;
+    }
+    ++solved;
+    ASSERT_EQ(state.MolarVol, want->MolarVol) << where();
+    ASSERT_EQ(state.Eps, want->Eps) << where();
+    ASSERT_EQ(state.PressAtm, want->PressAtm) << where();
+    ASSERT_EQ(state.PsiGauge, want->PsiGauge) << where();
+  }
+  EXPECT_GT(solved, 10000);
+  EXPECT_GT(refused, 10000);
+}
 
 TEST_F(Model, FreezingPointIsExactly27316Kelvin) {
   Select(Air);
