@@ -29,5 +29,6 @@ double FloorOf(double x);
 Outcome<std::int16_t> RoundToInt16(double x);
 Outcome<std::int32_t> RoundToInt32(double x);
 
-// FloorOf(x * 10^n) / 10^n for n = 2, 3, 6 or 9.
+// The shortest decimal text of x, floored to n = 2, 3, 6 or 9 decimals in decimal and read back:
+// 71.6 stays 71.6, where FloorOf(71.6 * 100) / 100 would give 71.59.
 double TruncDec(double x, int n);
