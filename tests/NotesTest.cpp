@@ -56,8 +56,8 @@ TEST_F(ResultAndGasNotes, TemperatureOutsideTheEquationsRange) {
 
 TEST_F(ResultAndGasNotes, DensityBeyondTheEquationAndSeveralVolumes) {
   state.TempF = 70;
-  state.GasIndex = 2;  // argon, critical molar volume 0.0752 L/mol
-  for (auto [v, dense] : {std::pair{0.0752 / 0.8 * 1.01, false}, std::pair{0.0752, true}}) {
+  state.GasIndex = 2;  // argon, critical molar volume 0.0749 L/mol
+  for (auto [v, dense] : {std::pair{0.0749 / 0.8 * 1.01, false}, std::pair{0.0749, true}}) {
     state.MolarVol = v;
     const std::vector<std::string> notes = ResultNotes(state, table, true);
     EXPECT_EQ(notes.size(), dense ? 1u : 0u) << v;
