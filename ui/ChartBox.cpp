@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/Theme.h"
 #include "ui/Twips.h"
 
 namespace {
 
+const QColor TitleInk(0, 0, 0);
 const QColor PressureInk(0, 0, 192);
 const QColor TemperatureInk(0, 128, 0);
 const QColor GridInk(192, 192, 192);
@@ -25,6 +27,13 @@ QFont ChartFont(const QStringList& families, qreal points) {
   return font;
 }
 
+void Colour(QWidget* w, const QColor& ink, const QColor& ground) {
+  QPalette colours = w->palette();
+  colours.setColor(QPalette::WindowText, ink);
+  colours.setColor(QPalette::Window, ground);
+  w->setPalette(colours);
+}
+
 LineShape Shape(float x1, float y1, float x2, float y2) {
   return {x1, y1, x2, y2, true};
 }
@@ -37,12 +46,26 @@ QString Indexed(const char* name, std::size_t i) {
 
 ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
   resize(Px(7965), Px(5115));
-  QPalette box = palette();
-  box.setColor(QPalette::Window, box.color(QPalette::HighlightedText));
-  setPalette(box);
   setAutoFillBackground(true);
   BuildLines();
   BuildLabels();
+  Recolour();
+}
+
+void ChartBox::Recolour() {
+  // The title bar's text colour has no role of its own in QPalette; BrightText is the light
+  // text colour meant to stand on dark bars, which is what it is.
+  const QColor paper = theme::GroundFor(palette().color(QPalette::HighlightedText),
+                                        {TitleInk, PressureInk, TemperatureInk});
+  const QColor bar =
+      theme::GroundFor(palette().color(QPalette::BrightText), {TitleInk, PressureInk});
+  Colour(this, TitleInk, paper);
+  Colour(label9_, TitleInk, bar);
+  Colour(label5_, PressureInk, bar);
+  Colour(label6_, PressureInk, bar);
+  for (QLabel* label : label3_) Colour(label, PressureInk, paper);
+  for (QLabel* label : label4_) Colour(label, TemperatureInk, paper);
+  Colour(label7_, TemperatureInk, paper);
 }
 
 void ChartBox::BuildLines() {
@@ -60,50 +83,38 @@ void ChartBox::BuildLines() {
   line2_[11] = Shape(825, 600, 7575, 600);
 }
 
-QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align,
-                            const QColor& ink, QPalette::ColorRole ground) {
+QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align) {
   auto* label = new QLabel(this);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
   label->setAlignment(align | Qt::AlignTop);
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, ink);
-  colours.setColor(QPalette::Window, palette().color(ground));
-  label->setPalette(colours);
   label->setAutoFillBackground(true);
   return label;
 }
 
 void ChartBox::BuildLabels() {
-  // Title-bar text has no role of its own in QPalette; BrightText is the light text colour
-  // meant to stand on dark bars, which is what the title bar's text colour is.
-  const auto title = QPalette::BrightText;
-  const auto ground = QPalette::HighlightedText;
-  label9_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter,
-                      palette().color(QPalette::WindowText), title);
+  label9_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter);
   label9_->setFrameStyle(QFrame::Box | QFrame::Plain);
   label9_->setLineWidth(1);
-  label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight, PressureInk, title);
+  label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight);
   label5_->setText(tr("Pressure"));
-  label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight, PressureInk, title);
+  label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight);
   label6_->setText(tr("Pressure"));
   const QFont small =
       ChartFont({"Small Fonts", "DejaVu Sans", "Liberation Sans", "sans-serif"}, 6.75);
   for (std::size_t i = 0; i < label3_.size(); ++i) {
     const int top = 4275 - 375 * static_cast<int>(i);
-    label3_[i] =
-        MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight, PressureInk, ground);
+    label3_[i] = MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight);
     label3_[i]->setFont(small);
   }
   const QFont arial = ChartFont({"Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"}, 8.25);
   for (std::size_t k = 0; k < label4_.size(); ++k) {
     const int left = 975 + 750 * static_cast<int>(k);
-    label4_[k] = MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter,
-                           TemperatureInk, ground);
+    label4_[k] = MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter);
     label4_[k]->setFont(arial);
   }
-  label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft, TemperatureInk, ground);
+  label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft);
   label7_->setText(tr("Temp.  °F"));
 }
 

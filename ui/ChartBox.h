@@ -22,14 +22,17 @@ class ChartBox : public QWidget {
 
   const LineShape& Line4(int s) const { return line4_.at(static_cast<std::size_t>(s)); }
 
+  // The chart is light paper in every theme: the system colours it is drawn on where the
+  // chart's inks read on them, else white.
+  void Recolour();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildLines();
   void BuildLabels();
-  QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align, const QColor& ink,
-                    QPalette::ColorRole ground);
+  QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align);
 
   std::array<LineShape, 19> line1_{};  // left border, vertical grid, right border
   std::array<LineShape, 12> line2_{};  // bottom border, horizontal grid, top border
