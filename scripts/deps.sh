@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales-all xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  locales-all xvfb xauth fonts-dejavu-core fonts-dejavu-extra dbus at-spi2-core
   clang-format
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev librsvg2-bin

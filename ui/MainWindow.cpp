@@ -18,6 +18,7 @@
 #include "model/Solvers.h"
 #include "ui/ChartBox.h"
 #include "ui/ControlFactory.h"
+#include "ui/FeedbackLine.h"
 #include "ui/FormLayout.h"
 #include "ui/Twips.h"
 
@@ -64,18 +65,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(area);
   FindControls(BuildForm(area));
 
-  statusLine = new QLabel(this);
-  statusLine->setObjectName(QStringLiteral("Status"));
-  statusLine->setTextFormat(Qt::PlainText);
-  // A long message is cut at the window's edge rather than widening the window.
-  statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  statusBar()->addWidget(statusLine, 1);
-  notesLine = new QLabel(this);
-  notesLine->setObjectName(QStringLiteral("Notes"));
-  notesLine->setTextFormat(Qt::PlainText);
-  notesLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  notesLine->setAccessibleName(tr("Notes"));
-  statusBar()->addWidget(notesLine, 1);
+  statusLine = new FeedbackLine(statusBar(), QStringLiteral("Status"), FeedbackLine::Tone::Error);
+  notesLine = new FeedbackLine(statusBar(), QStringLiteral("Notes"), FeedbackLine::Tone::Warning);
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   calculateButton->hide();
@@ -285,11 +276,11 @@ void MainWindow::SliderChanged() {
 }
 
 void MainWindow::Fail(Fault fault) {
-  statusLine->setText(QCoreApplication::translate("Fault", FaultMessage(fault).c_str()));
+  statusLine->Show(QCoreApplication::translate("Fault", FaultMessage(fault).c_str()));
 }
 
 void MainWindow::Succeed() {
-  statusLine->clear();
+  statusLine->Show({});
 }
 
 void MainWindow::ShowNotes() {
@@ -297,5 +288,5 @@ void MainWindow::ShowNotes() {
   for (const std::string& note : notes_.All()) {
     lines << QCoreApplication::translate("Notes", note.c_str());
   }
-  notesLine->setText(lines.join(QStringLiteral("; ")));
+  notesLine->Show(lines.join(QStringLiteral("; ")));
 }

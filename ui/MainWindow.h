@@ -21,6 +21,7 @@
 #include "ui/StartingTexts.h"
 
 class ChartBox;
+class FeedbackLine;
 class QComboBox;
 class QEvent;
 class QLabel;
@@ -94,6 +95,6 @@ class MainWindow : public QMainWindow {
   QScrollBar* temperatureSlider = nullptr;
   ChartBox* chartBox = nullptr;
   QPushButton* exitButton = nullptr;
-  QLabel* statusLine = nullptr;
-  QLabel* notesLine = nullptr;
+  FeedbackLine* statusLine = nullptr;
+  FeedbackLine* notesLine = nullptr;
 };
