@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "ui/ChartBox.h"
+#include "ui/FieldHelp.h"
 #include "ui/FormLayout.h"
 #include "ui/TextFit.h"
 #include "ui/Theme.h"
@@ -184,5 +185,6 @@ FormControls BuildForm(QWidget* area) {
     built.insert(w->objectName(), w);
   }
   theme::FollowPalette(area, built);
+  AddFieldHelp(built);
   return built;
 }

@@ -20,6 +20,7 @@
 #include "ui/ControlFactory.h"
 #include "ui/FeedbackLine.h"
 #include "ui/FormLayout.h"
+#include "ui/ScrollingForm.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -60,11 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(QIcon(QStringLiteral(":/icons/gaseos.png")));
   setFont(SansFont(8.25, false));
 
-  auto* area = new QWidget(this);
-  area->setObjectName(QStringLiteral("Area"));
-  setCentralWidget(area);
-  FindControls(BuildForm(area));
-
+  FindControls(BuildForm(ScrollingFormArea(this)));
   statusLine = new FeedbackLine(statusBar(), QStringLiteral("Status"), FeedbackLine::Tone::Error);
   notesLine = new FeedbackLine(statusBar(), QStringLiteral("Notes"), FeedbackLine::Tone::Warning);
 
