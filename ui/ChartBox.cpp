@@ -1,10 +1,14 @@
 #include "ui/ChartBox.h"
 
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/Theme.h"
 #include "ui/Twips.h"
@@ -17,6 +21,7 @@ const QColor TemperatureInk(0, 128, 0);
 const QColor GridInk(192, 192, 192);
 const QColor DashInk(255, 0, 0);
 constexpr qreal DashWidthPx = 3;
+constexpr qreal FocusFrameWidthPx = 2;
 
 // The face the layout was drawn with first, then look-alikes found on other systems.
 QFont ChartFont(const QStringList& families, qreal points) {
@@ -153,4 +158,22 @@ void ChartBox::paintEvent(QPaintEvent* /*event*/) {
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
   for (const LineShape& line : line4_) draw(line);
+  if (hasFocus()) {
+    const QColor mark =
+        theme::FocusInk(palette().color(QPalette::Highlight), palette().color(QPalette::Window));
+    painter.setPen(QPen(mark, FocusFrameWidthPx));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+}
+
+void ChartBox::keyPressEvent(QKeyEvent* event) {
+  static const std::array keys{Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  const bool moves = std::find(keys.begin(), keys.end(), event->key()) != keys.end();
+  if (moves && slider_ && slider_->isEnabled()) {
+    QCoreApplication::sendEvent(slider_, event);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

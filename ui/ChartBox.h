@@ -1,8 +1,10 @@
 #pragma once
 // Picture1: the chart box. It owns the fixed line shapes and labels of the chart, created once
-// with the window, and paints the line shapes from their stored end points.
+// with the window, and paints the line shapes from their stored end points. It takes the
+// focus, shows it with a frame, and hands the keys that move a slider to the readout's slider.
 
-#include <QPalette>
+#include <QAbstractSlider>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -26,8 +28,12 @@ class ChartBox : public QWidget {
   // chart's inks read on them, else white.
   void Recolour();
 
+  // The slider that the arrow, page, Home and End keys move while the chart has the focus.
+  void SetSlider(QAbstractSlider* slider) { slider_ = slider; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildLines();
@@ -43,4 +49,5 @@ class ChartBox : public QWidget {
   QLabel* label6_ = nullptr;
   QLabel* label7_ = nullptr;
   QLabel* label9_ = nullptr;
+  QPointer<QAbstractSlider> slider_;
 };

@@ -11,6 +11,7 @@
 #include "ui/ChartBox.h"
 #include "ui/FieldHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/MarkedScrollBar.h"
 #include "ui/TextFit.h"
 #include "ui/Theme.h"
 #include "ui/Twips.h"
@@ -105,7 +106,7 @@ QLabel* MakeLabel(const Control& c, QWidget* parent) {
 }
 
 QScrollBar* MakeSlider(QWidget* parent) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  auto* bar = new MarkedScrollBar(parent);
   bar->setPageStep(5);
   // Only a released thumb changes the value, as the readout follows no drag.
   bar->setTracking(false);
@@ -186,5 +187,7 @@ FormControls BuildForm(QWidget* area) {
   }
   theme::FollowPalette(area, built);
   AddFieldHelp(built);
+  static_cast<ChartBox*>(built.value("Picture1"))
+      ->SetSlider(static_cast<QScrollBar*>(built.value("HScroll1")));
   return built;
 }

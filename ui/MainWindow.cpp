@@ -131,6 +131,29 @@ void MainWindow::Connect() {
   connect(exitButton, &QPushButton::clicked, this, &MainWindow::ExitClicked);
   connect(rangeButton, &QPushButton::clicked, this, &MainWindow::RangeClicked);
   connect(temperatureSlider, &QScrollBar::valueChanged, this, &MainWindow::SliderChanged);
+  ConnectEnter();
+}
+
+// Calculate is the form's default button: Return or Enter in any field is leaving the field
+// and clicking it, while it is shown. It keeps the look of a plain button, since the style draws
+// a default button as it draws a focused one, which would hide where the focus is.
+void MainWindow::ConnectEnter() {
+  QList<QLineEdit*> fields{gasBox->lineEdit(), startField, newtonField};
+  for (Field f : AllFields) fields << FieldBox(f);
+  for (QLineEdit* box : fields) {
+    connect(box, &QLineEdit::returnPressed, this, [this, box] { EnterPressed(box); });
+  }
+}
+
+void MainWindow::EnterPressed(QLineEdit* box) {
+  if (calculateButton->isHidden()) return;
+  if (box == gasBox->lineEdit()) {
+    GasLeft();
+  } else if (startingTexts_.Changed(box, box->text())) {
+    LeaveField(box);
+    startingTexts_.Remember(box, box->text());
+  }
+  CalculateClicked();
 }
 
 QLineEdit* MainWindow::FieldBox(Field f) const {
@@ -153,14 +176,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (auto* box = qobject_cast<QLineEdit*>(watched); box && in) {
     startingTexts_.Remember(box, box->text());
   } else if (box && out && startingTexts_.Changed(box, box->text())) {
-    if (watched == startField) StartLeft();
-    for (Field f : AllFields) {
-      if (watched == FieldBox(f)) FieldLeft(f);
-    }
+    LeaveField(box);
   } else if (watched == gasBox && out) {
     GasLeft();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::LeaveField(QLineEdit* box) {
+  if (box == startField) StartLeft();
+  for (Field f : AllFields) {
+    if (box == FieldBox(f)) FieldLeft(f);
+  }
 }
 
 // A text the program writes shows from its start, where a long number has its leading digits,

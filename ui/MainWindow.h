@@ -52,11 +52,14 @@ class MainWindow : public QMainWindow {
   void FindControls(const FormControls& controls);
   void SetTabOrder();
   void Connect();
+  void ConnectEnter();
 
   void GasChanged();
   void GasLeft();
   void CheckReady();
+  void LeaveField(QLineEdit* box);
   void FieldLeft(Field left);
+  void EnterPressed(QLineEdit* box);
   void CalculateClicked();
   void ExitClicked();
   void StartLeft();
