@@ -21,6 +21,7 @@
 #include "ui/FeedbackLine.h"
 #include "ui/FormLayout.h"
 #include "ui/ScrollingForm.h"
+#include "ui/StaleResults.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -132,6 +133,9 @@ void MainWindow::Connect() {
   connect(rangeButton, &QPushButton::clicked, this, &MainWindow::RangeClicked);
   connect(temperatureSlider, &QScrollBar::valueChanged, this, &MainWindow::SliderChanged);
   ConnectEnter();
+  QList<QLineEdit*> read{gasBox->lineEdit()};
+  for (Field f : AllFields) read << FieldBox(f);
+  staleResults = new StaleResults(this, read, {newtonField});
 }
 
 // Calculate is the form's default button: Return or Enter in any field is leaving the field
@@ -241,7 +245,11 @@ void MainWindow::CalculateClicked() {
   const std::string f = Std(fahrenheitField), psi = Std(psiField), litre = Std(litreField),
                     gram = Std(gramField);
   const CalcTexts in{f, psi, litre, gram};
-  const NewtonWriter newton = [this](const std::string& text) { Write(newtonField, text); };
+  bool newtonWritten = false;
+  const NewtonWriter newton = [this, &newtonWritten](const std::string& text) {
+    newtonWritten = true;
+    Write(newtonField, text);
+  };
   if (const Done done = Calculate(state_, table_, unknown, in, newton); !done) {
     return Fail(done.fault());
   }
@@ -251,6 +259,16 @@ void MainWindow::CalculateClicked() {
   notes_.SetResult(ResultNotes(state_, table_));
   ShowNotes();
   for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
+  MarkResults(unknown, in, *writes, newtonWritten);
+}
+
+void MainWindow::MarkResults(Unknown unknown, const CalcTexts& in,
+                             const std::vector<FieldText>& writes, bool newtonWritten) {
+  QList<QLineEdit*> results;
+  for (const FieldText& w : writes) results << FieldBox(w.field);
+  if (newtonWritten) results << newtonField;
+  const auto gas = QText(std::string(table_.name.at(static_cast<std::size_t>(state_.GasIndex))));
+  staleResults->Computed(results, ComputedFor(gas, unknown, in));
 }
 
 void MainWindow::ExitClicked() {

@@ -22,6 +22,7 @@
 
 class ChartBox;
 class FeedbackLine;
+class StaleResults;
 class QComboBox;
 class QEvent;
 class QLabel;
@@ -70,6 +71,8 @@ class MainWindow : public QMainWindow {
   void Succeed();
   void ShowNotes();
   void Write(QLineEdit* box, const std::string& text);
+  void MarkResults(Unknown unknown, const CalcTexts& in, const std::vector<FieldText>& writes,
+                   bool newtonWritten);
   QLineEdit* FieldBox(Field f) const;
 
   GasTable table_;
@@ -100,4 +103,5 @@ class MainWindow : public QMainWindow {
   QPushButton* exitButton = nullptr;
   FeedbackLine* statusLine = nullptr;
   FeedbackLine* notesLine = nullptr;
+  StaleResults* staleResults = nullptr;
 };
