@@ -1,5 +1,5 @@
-// The status line and the notes: how a failure and a doubt look, and what assistive technology
-// hears of them.
+// The status line and the notes: how a failure and a doubt look, what assistive technology hears
+// of them, and the message of a stop list that comes out empty.
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,6 +31,8 @@ int Count(const QObject* object, QAccessible::Event type) {
   }));
 }
 
+const QString NoStop = "No stop temperature: the start must be below 485 °F";
+
 }  // namespace
 
 class FeedbackTest : public QObject {
@@ -45,6 +47,7 @@ class FeedbackTest : public QObject {
   void linesLookAndAreAnnounced();
   void anErrorAgainIsAnnouncedAgainANoteAgainIsNot();
   void aClearedLineLosesItsLookQuietly();
+  void emptyStopListSaysWhyThereIsNoStop();
 
  private:
   void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
@@ -145,6 +148,27 @@ void FeedbackTest::aClearedLineLosesItsLookQuietly() {
   QVERIFY(!Box("Status")->autoFillBackground());
   QVERIFY(Count(Line("Status"), QAccessible::NameChanged) >= 1);
   QCOMPARE(Count(Line("Status"), QAccessible::ObjectShow), 0);
+}
+
+// From a start of 485 on no stop lies below 501 °F: leaving the start says so, and so does the
+// chart, which has no stop to draw to.
+void FeedbackTest::emptyStopListSaysWhyThereIsNoStop() {
+  Do(drive->Type("Gaz", "Nitrogen"));
+  Do(drive->Type("Litre", "10"));
+  Do(drive->Type("Gram", "100"));
+  Do(drive->Type("Start_F", "490"));
+  Do(drive->Tab());
+  QCOMPARE(window->findChild<QComboBox*>("Stop_F")->count(), 0);
+  QCOMPARE(Line("Status")->text(), NoStop);
+  Do(drive->Type("Start_F", "100"));
+  Do(drive->Tab());
+  QVERIFY(Line("Status")->text().isEmpty());
+  Do(drive->Type("Start_F", "490"));
+  Do(drive->Click("calcul_range"));
+  QCOMPARE(Line("Status")->text(), NoStop);
+  Do(drive->Type("Start_F", "484"));
+  Do(drive->Click("calcul_range"));
+  QCOMPARE(Line("Status")->text(), "Choose a stop temperature first");
 }
 
 QTEST_MAIN(FeedbackTest)

@@ -283,6 +283,7 @@ void MainWindow::StartLeft() {
   if (!list) return Fail(list.fault());
   if (list->startText) Write(startField, *list->startText);
   ReplaceEntries(*stopList, list->entries);
+  if (list->entries.empty()) return Fail(Fault::NoStopPossible);
   Succeed();
 }
 
