@@ -71,6 +71,10 @@ void ChartBox::Recolour() {
   for (QLabel* label : label3_) Colour(label, PressureInk, paper);
   for (QLabel* label : label4_) Colour(label, TemperatureInk, paper);
   Colour(label7_, TemperatureInk, paper);
+  // A label on the chart's own ground lets the chart show through, its focus frame as well.
+  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    label->setAutoFillBackground(label->palette().color(QPalette::Window) != paper);
+  }
 }
 
 void ChartBox::BuildLines() {
@@ -94,7 +98,6 @@ QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment alig
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
   label->setAlignment(align | Qt::AlignTop);
-  label->setAutoFillBackground(true);
   return label;
 }
 
