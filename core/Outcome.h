@@ -28,6 +28,7 @@ enum class Fault : std::uint8_t {
   NoMassOrVolume,     // mass or volume reads as 0
   StopNotAboveStart,  // the range is empty or falling
   NoGasChosen,        // the gas text names none of the gases
+  NoStopPossible,     // the start is so high that no stop below the bound can follow it
 };
 
 template <typename T>

@@ -1,5 +1,6 @@
 #include "logic/ChartPlan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -66,11 +67,16 @@ struct Chart {
   }
 };
 
+// Whether the stop list of this start holds any entry: the first candidate lies below the bound.
+bool OffersStops(double start) {
+  return std::max(start, LowestStart) + StopSpacing < StopBound;
+}
+
 Outcome<Range> ReadRange(const ChartInputs& in) {
   Outcome<double> start = StrictValue(in.start);
   if (!start) return Fault::StartNotANumber;
   Outcome<double> stop = StrictValue(in.stop);
-  if (!stop) return Fault::NoStopChosen;
+  if (!stop) return OffersStops(*start) ? Fault::NoStopChosen : Fault::NoStopPossible;
   // An empty or falling range would never end the sweep or would draw a mirrored axis.
   if (!(*stop > *start)) return Fault::StopNotAboveStart;
   return Range{*start, *stop};

@@ -40,6 +40,8 @@ std::string FaultMessage(Fault fault) {
       return "Choose a gas from the list";
     case Fault::StopNotAboveStart:
       return "Stop temperature must be above the start temperature";
+    case Fault::NoStopPossible:
+      return "No stop temperature: the start must be below 485 °F";
   }
   return "Calculation failed";
 }

@@ -13,7 +13,7 @@ build=(cmake g++ make pkg-config qt6-base-dev libqt6svg6-dev libgl-dev librsvg2-
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all xvfb xauth
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang-format
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian

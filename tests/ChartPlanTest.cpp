@@ -319,6 +319,9 @@ struct FailureCase {
 
 const FailureCase Failures[] = {
     {"no stop", {"32", "", "100", "Nitrogen", "10"}, Fault::NoStopChosen},
+    {"no stop, one offered", {"484.5", "", "100", "Nitrogen", "10"}, Fault::NoStopChosen},
+    {"no stop offered from 485 on", {"485", "", "100", "Nitrogen", "10"}, Fault::NoStopPossible},
+    {"no stop offered, start 490", {"490", "", "100", "Nitrogen", "10"}, Fault::NoStopPossible},
     {"blank start", {"", "192", "100", "Nitrogen", "10"}, Fault::StartNotANumber},
     {"start with letters", {"32F", "192", "100", "Nitrogen", "10"}, Fault::StartNotANumber},
     {"mass 0", {"32", "192", "0", "Nitrogen", "10"}, Fault::NoMassOrVolume},

@@ -212,7 +212,8 @@ void MainWindowTest::colours_data() {
   row("Label1(23) ground", "Label1(23)", QPalette::Window, 0xFFC0C0);
   row("Label1(23) ink", "Label1(23)", QPalette::WindowText, 0x0000FF);
   row("Label1(46) ground", "Label1(46)", QPalette::Window, 0xFFFF00);
-  row("Label1(46) ink", "Label1(46)", QPalette::WindowText, 0xFF0000);
+  // A darker red than #FF0000, which reads at only 3.7:1 on the yellow.
+  row("Label1(46) ink", "Label1(46)", QPalette::WindowText, 0xC00000);
   row("Label2(0)", "Label2(0)", QPalette::Window, 0xFFFFFF);
   row("Label2(1) ink", "Label2(1)", QPalette::WindowText, 0x0000FF);
   row("Frame4", "Frame4", QPalette::Window, 0xC0C0C0);

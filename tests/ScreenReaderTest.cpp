@@ -313,11 +313,12 @@ void ScreenReaderTest::readoutIsOneSentence() {
   QVERIFY(drive->Slide("HScroll1", 134).isEmpty());
   QCOMPARE(Find<QLabel>("Label12")->text(), QString());
   QCOMPARE(Face(Find("Label12"))->text(QAccessible::Name), QString());
-  QCOMPARE(Face(Find("HScroll1"))->text(QAccessible::Description), QString());
+  // Without a pressure the slider describes itself again (its tooltip), not an old reading.
+  QVERIFY(!Face(Find("HScroll1"))->text(QAccessible::Description).startsWith("At "));
 }
 
 void ScreenReaderTest::chartDescriptionSummarisesTheChart() {
-  QCOMPARE(Face(Find("Picture1"))->text(QAccessible::Description), QString());
+  QVERIFY(!Face(Find("Picture1"))->text(QAccessible::Description).startsWith("Pressure vs."));
   DrawChart();
   const QString description = Face(Find("Picture1"))->text(QAccessible::Description);
   const QRegularExpression summary(QStringLiteral(

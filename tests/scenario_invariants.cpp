@@ -150,6 +150,12 @@ Part Leaving(const QString& left, const Snapshot& before) {
     p.handler = !before.at("Start_F").trimmed().isEmpty();
     p.writes = {"Start_F", "Stop_F", "Stop_F.list"};
     p.onlyTo["Start_F"] = "-60";  // the clamp; any other start text stays as typed
+    // From 485 on no stop lies below 501: the list is emptied and Status says why.
+    const Outcome<double> start = StrictValue(before.at("Start_F").toStdString());
+    if (start && *start + 16 >= 501) {
+      p.writesOnFailure = {"Stop_F", "Stop_F.list"};
+      p.failedShows = {{"Stop_F", ""}, {"Stop_F.list", ""}};
+    }
   }
   return p;
 }

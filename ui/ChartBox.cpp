@@ -1,21 +1,28 @@
 #include "ui/ChartBox.h"
 
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/Accessibility.h"
+#include "ui/Theme.h"
 #include "ui/Twips.h"
 
 namespace {
 
+const QColor TitleInk(0, 0, 0);
 const QColor PressureInk(0, 0, 192);
 const QColor TemperatureInk(0, 128, 0);
 const QColor GridInk(192, 192, 192);
 const QColor DashInk(255, 0, 0);
 constexpr qreal DashWidthPx = 3;
+constexpr qreal FocusFrameWidthPx = 2;
 
 // The face the layout was drawn with first, then look-alikes found on other systems.
 QFont ChartFont(const QStringList& families, qreal points) {
@@ -24,6 +31,13 @@ QFont ChartFont(const QStringList& families, qreal points) {
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;
+}
+
+void Colour(QWidget* w, const QColor& ink, const QColor& ground) {
+  QPalette colours = w->palette();
+  colours.setColor(QPalette::WindowText, ink);
+  colours.setColor(QPalette::Window, ground);
+  w->setPalette(colours);
 }
 
 LineShape Shape(float x1, float y1, float x2, float y2) {
@@ -38,12 +52,30 @@ QString Indexed(const char* name, std::size_t i) {
 
 ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
   resize(Px(7965), Px(5115));
-  QPalette box = palette();
-  box.setColor(QPalette::Window, box.color(QPalette::HighlightedText));
-  setPalette(box);
   setAutoFillBackground(true);
   BuildLines();
   BuildLabels();
+  Recolour();
+}
+
+void ChartBox::Recolour() {
+  // The title bar's text colour has no role of its own in QPalette; BrightText is the light
+  // text colour meant to stand on dark bars, which is what it is.
+  const QColor paper = theme::GroundFor(palette().color(QPalette::HighlightedText),
+                                        {TitleInk, PressureInk, TemperatureInk});
+  const QColor bar =
+      theme::GroundFor(palette().color(QPalette::BrightText), {TitleInk, PressureInk});
+  Colour(this, TitleInk, paper);
+  Colour(label9_, TitleInk, bar);
+  Colour(label5_, PressureInk, bar);
+  Colour(label6_, PressureInk, bar);
+  for (QLabel* label : label3_) Colour(label, PressureInk, paper);
+  for (QLabel* label : label4_) Colour(label, TemperatureInk, paper);
+  Colour(label7_, TemperatureInk, paper);
+  // A label on the chart's own ground lets the chart show through, its focus frame as well.
+  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    label->setAutoFillBackground(label->palette().color(QPalette::Window) != paper);
+  }
 }
 
 void ChartBox::BuildLines() {
@@ -61,50 +93,37 @@ void ChartBox::BuildLines() {
   line2_[11] = Shape(825, 600, 7575, 600);
 }
 
-QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align,
-                            const QColor& ink, QPalette::ColorRole ground) {
+QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align) {
   auto* label = new QLabel(this);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
   label->setAlignment(align | Qt::AlignTop);
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, ink);
-  colours.setColor(QPalette::Window, palette().color(ground));
-  label->setPalette(colours);
-  label->setAutoFillBackground(true);
   return label;
 }
 
 void ChartBox::BuildLabels() {
-  // Title-bar text has no role of its own in QPalette; BrightText is the light text colour
-  // meant to stand on dark bars, which is what the title bar's text colour is.
-  const auto title = QPalette::BrightText;
-  const auto ground = QPalette::HighlightedText;
-  label9_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter,
-                      palette().color(QPalette::WindowText), title);
+  label9_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter);
   label9_->setFrameStyle(QFrame::Box | QFrame::Plain);
   label9_->setLineWidth(1);
-  label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight, PressureInk, title);
+  label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight);
   label5_->setText(tr("Pressure"));
-  label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight, PressureInk, title);
+  label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight);
   label6_->setText(tr("Pressure"));
   const QFont small =
       ChartFont({"Small Fonts", "DejaVu Sans", "Liberation Sans", "sans-serif"}, 6.75);
   for (std::size_t i = 0; i < label3_.size(); ++i) {
     const int top = 4275 - 375 * static_cast<int>(i);
-    label3_[i] =
-        MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight, PressureInk, ground);
+    label3_[i] = MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight);
     label3_[i]->setFont(small);
   }
   const QFont arial = ChartFont({"Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"}, 8.25);
   for (std::size_t k = 0; k < label4_.size(); ++k) {
     const int left = 975 + 750 * static_cast<int>(k);
-    label4_[k] = MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter,
-                           TemperatureInk, ground);
+    label4_[k] = MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter);
     label4_[k]->setFont(arial);
   }
-  label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft, TemperatureInk, ground);
+  label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft);
   label7_->setText(tr("Temp.  °F"));
 }
 
@@ -160,4 +179,22 @@ void ChartBox::DrawLines(QPainter& painter) const {
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
   for (const LineShape& line : line4_) draw(line);
+  if (hasFocus()) {
+    const QColor mark =
+        theme::FocusInk(palette().color(QPalette::Highlight), palette().color(QPalette::Window));
+    painter.setPen(QPen(mark, FocusFrameWidthPx));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+}
+
+void ChartBox::keyPressEvent(QKeyEvent* event) {
+  static const std::array keys{Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  const bool moves = std::find(keys.begin(), keys.end(), event->key()) != keys.end();
+  if (moves && slider_ && slider_->isEnabled()) {
+    QCoreApplication::sendEvent(slider_, event);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Picture1: the chart box. It owns the fixed line shapes and labels of the chart, created once
 // with the window, and paints the line shapes from their stored end points. It keeps the plan
-// it shows, so that the chart's numbers can leave the window with it.
+// it shows, so that the chart's numbers can leave the window with it. It takes the focus, shows
+// it with a frame, and hands the keys that move a slider to the readout's slider.
 
-#include <QPalette>
+#include <QAbstractSlider>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -31,18 +33,25 @@ class ChartBox : public QWidget {
   // box's own pixel coordinates.
   void Render(QPainter& painter);
 
+  // The chart is light paper in every theme: the system colours it is drawn on where the
+  // chart's inks read on them, else white.
+  void Recolour();
+
+  // The slider that the arrow, page, Home and End keys move while the chart has the focus.
+  void SetSlider(QAbstractSlider* slider) { slider_ = slider; }
+
  signals:
   void Drawn();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DrawLines(QPainter& painter) const;
   void BuildLines();
   void BuildLabels();
-  QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align, const QColor& ink,
-                    QPalette::ColorRole ground);
+  QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align);
 
   std::array<LineShape, 19> line1_{};  // left border, vertical grid, right border
   std::array<LineShape, 12> line2_{};  // bottom border, horizontal grid, top border
@@ -54,4 +63,5 @@ class ChartBox : public QWidget {
   QLabel* label7_ = nullptr;
   QLabel* label9_ = nullptr;
   std::optional<ChartPlan> plan_;
+  QPointer<QAbstractSlider> slider_;
 };

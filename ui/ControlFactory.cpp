@@ -9,8 +9,11 @@
 #include <QScrollBar>
 
 #include "ui/ChartBox.h"
+#include "ui/FieldHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/MarkedScrollBar.h"
 #include "ui/TextFit.h"
+#include "ui/Theme.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -24,13 +27,6 @@ QString Text(const char* source) {
 
 void Place(QWidget* w, form::Rect at) {
   w->setGeometry(Px(at.left), Px(at.top), Px(at.width), Px(at.height));
-}
-
-void Paint(QWidget* w, QPalette::ColorRole role, form::Rgb colour) {
-  if (colour == form::Toolkit) return;
-  QPalette p = w->palette();
-  p.setColor(role, QColor::fromRgba(colour));
-  w->setPalette(p);
 }
 
 Qt::Alignment Horizontal(form::Align align) {
@@ -71,17 +67,12 @@ void NameForScreenReaders(QWidget* box, const QString& name) {
 
 QLineEdit* MakeTextBox(const Control& c, QWidget* parent) {
   auto* box = new QLineEdit(Text(c.text), parent);
-  Paint(box, QPalette::Base, c.ground);
   box->setAlignment(Horizontal(c.align) | Qt::AlignVCenter);
   if (c.kind == Kind::ReadOnly) box->setReadOnly(true);
   if (c.kind == Kind::Caption) {
     box->setReadOnly(true);
     box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
-    // Still drawn disabled, but dark enough to read on the light row colours.
-    QPalette ink = box->palette();
-    ink.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
-    box->setPalette(ink);
   }
   return box;
 }
@@ -102,8 +93,6 @@ QLabel* MakeLabel(const Control& c, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setText(Text(c.text));
-  Paint(label, QPalette::Window, c.ground);
-  Paint(label, QPalette::WindowText, c.ink);
   label->setAutoFillBackground(c.ground != form::Toolkit);
   label->setAlignment(Horizontal(c.align));
   if (c.kind == Kind::PanelLabel) {
@@ -117,7 +106,7 @@ QLabel* MakeLabel(const Control& c, QWidget* parent) {
 }
 
 QScrollBar* MakeSlider(QWidget* parent) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  auto* bar = new MarkedScrollBar(parent);
   bar->setPageStep(5);
   // Only a released thumb changes the value, as the readout follows no drag.
   bar->setTracking(false);
@@ -129,7 +118,6 @@ QScrollBar* MakeSlider(QWidget* parent) {
 
 QGroupBox* MakeFrame(const Control& c, QWidget* parent) {
   auto* frame = new QGroupBox(Text(c.text), parent);
-  Paint(frame, QPalette::Window, c.ground);
   frame->setAutoFillBackground(c.ground != form::Toolkit);
   return frame;
 }
@@ -193,8 +181,13 @@ FormControls BuildForm(QWidget* area) {
     if (c.kind == Kind::GasBox || c.kind == Kind::StopList) {
       NameForScreenReaders(w, Text(c.accessibleName));
     }
+    theme::Paint(w, c);
     Fit(c, w);
     built.insert(w->objectName(), w);
   }
+  theme::FollowPalette(area, built);
+  AddFieldHelp(built);
+  static_cast<ChartBox*>(built.value("Picture1"))
+      ->SetSlider(static_cast<QScrollBar*>(built.value("HScroll1")));
   return built;
 }

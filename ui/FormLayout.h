@@ -41,7 +41,8 @@ inline constexpr Rgb Toolkit = 0;
 inline constexpr Rgb LightGreen = 0xFFC0FFC0;
 inline constexpr Rgb LightRed = 0xFFFFC0C0;
 inline constexpr Rgb Yellow = 0xFFFFFF00;
-inline constexpr Rgb Red = 0xFFFF0000;
+// The warning ink: a darker red than #FF0000, which reads at only 3.7:1 on the yellow.
+inline constexpr Rgb DarkRed = 0xFFC00000;
 inline constexpr Rgb Blue = 0xFF0000FF;
 inline constexpr Rgb White = 0xFFFFFFFF;
 inline constexpr Rgb Grey = 0xFFC0C0C0;
@@ -434,7 +435,7 @@ inline constexpr std::array Controls{
             {8100, 6000, 3750, 375},
             QT_TRANSLATE_NOOP("Form1", "NOT FOR COMMERCIAL USE"),
             Yellow,
-            Red,
+            DarkRed,
             Face::Bold12,
             Centred},
     Control{"Label1(24)",
@@ -443,7 +444,7 @@ inline constexpr std::array Controls{
             {8100, 6450, 3750, 375},
             QT_TRANSLATE_NOOP("Form1", "WARNING"),
             Yellow,
-            Red,
+            DarkRed,
             Face::Bold135,
             Centred},
     Control{"Label1(25)",
@@ -456,7 +457,7 @@ inline constexpr std::array Controls{
                 "DO NOT USE IT IF YOU ARE NOT ABLE TO independently verify THE RESULT. If you do "
                 "not agree, EXIT NOW"),
             Yellow,
-            Red,
+            DarkRed,
             Face::Bold825,
             Centred},
     Control{"Command2",

@@ -19,8 +19,11 @@
 #include "ui/Accessibility.h"
 #include "ui/ChartBox.h"
 #include "ui/ControlFactory.h"
+#include "ui/FeedbackLine.h"
 #include "ui/FormLayout.h"
 #include "ui/ResultMenus.h"
+#include "ui/ScrollingForm.h"
+#include "ui/StaleResults.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -61,24 +64,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(QIcon(QStringLiteral(":/icons/gaseos.png")));
   setFont(SansFont(8.25, false));
 
-  auto* area = new QWidget(this);
-  area->setObjectName(QStringLiteral("Area"));
-  setCentralWidget(area);
+  QWidget* area = ScrollingFormArea(this);
   FindControls(BuildForm(area));
   ExposeToAssistiveTechnology(area);
-
-  statusLine = new QLabel(this);
-  statusLine->setObjectName(QStringLiteral("Status"));
-  statusLine->setTextFormat(Qt::PlainText);
-  // A long message is cut at the window's edge rather than widening the window.
-  statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  statusBar()->addWidget(statusLine, 1);
-  notesLine = new QLabel(this);
-  notesLine->setObjectName(QStringLiteral("Notes"));
-  notesLine->setTextFormat(Qt::PlainText);
-  notesLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  notesLine->setAccessibleName(tr("Notes"));
-  statusBar()->addWidget(notesLine, 1);
+  statusLine = new FeedbackLine(statusBar(), QStringLiteral("Status"), FeedbackLine::Tone::Error);
+  notesLine = new FeedbackLine(statusBar(), QStringLiteral("Notes"), FeedbackLine::Tone::Warning);
   menus_ = new ResultMenus(*this, *chartBox, *statusLine, table_);
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
@@ -147,6 +137,32 @@ void MainWindow::Connect() {
   connect(exitButton, &QPushButton::clicked, this, &MainWindow::ExitClicked);
   connect(rangeButton, &QPushButton::clicked, this, &MainWindow::RangeClicked);
   connect(temperatureSlider, &QScrollBar::valueChanged, this, &MainWindow::SliderChanged);
+  ConnectEnter();
+  QList<QLineEdit*> read{gasBox->lineEdit()};
+  for (Field f : AllFields) read << FieldBox(f);
+  staleResults = new StaleResults(this, read, {newtonField});
+}
+
+// Calculate is the form's default button: Return or Enter in any field is leaving the field
+// and clicking it, while it is shown. It keeps the look of a plain button, since the style draws
+// a default button as it draws a focused one, which would hide where the focus is.
+void MainWindow::ConnectEnter() {
+  QList<QLineEdit*> fields{gasBox->lineEdit(), startField, newtonField};
+  for (Field f : AllFields) fields << FieldBox(f);
+  for (QLineEdit* box : fields) {
+    connect(box, &QLineEdit::returnPressed, this, [this, box] { EnterPressed(box); });
+  }
+}
+
+void MainWindow::EnterPressed(QLineEdit* box) {
+  if (calculateButton->isHidden()) return;
+  if (box == gasBox->lineEdit()) {
+    GasLeft();
+  } else if (startingTexts_.Changed(box, box->text())) {
+    LeaveField(box);
+    startingTexts_.Remember(box, box->text());
+  }
+  CalculateClicked();
 }
 
 QLineEdit* MainWindow::FieldBox(Field f) const {
@@ -171,14 +187,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (auto* box = qobject_cast<QLineEdit*>(watched); box && in) {
     startingTexts_.Remember(box, box->text());
   } else if (box && out && startingTexts_.Changed(box, box->text())) {
-    if (watched == startField) StartLeft();
-    for (Field f : AllFields) {
-      if (watched == FieldBox(f)) FieldLeft(f);
-    }
+    LeaveField(box);
   } else if (watched == gasBox && out) {
     GasLeft();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::LeaveField(QLineEdit* box) {
+  if (box == startField) StartLeft();
+  for (Field f : AllFields) {
+    if (box == FieldBox(f)) FieldLeft(f);
+  }
 }
 
 // A text the program writes shows from its start, where a long number has its leading digits,
@@ -233,7 +253,11 @@ void MainWindow::CalculateClicked() {
   const std::string f = Std(fahrenheitField), psi = Std(psiField), litre = Std(litreField),
                     gram = Std(gramField);
   const CalcTexts in{f, psi, litre, gram};
-  const NewtonWriter newton = [this](const std::string& text) { Write(newtonField, text); };
+  bool newtonWritten = false;
+  const NewtonWriter newton = [this, &newtonWritten](const std::string& text) {
+    newtonWritten = true;
+    Write(newtonField, text);
+  };
   if (const Done done = Calculate(state_, table_, unknown, in, newton); !done) {
     return Fail(done.fault());
   }
@@ -244,6 +268,16 @@ void MainWindow::CalculateClicked() {
   ShowNotes();
   for (const FieldText& w : *writes) Write(FieldBox(w.field), w.text);
   menus_->Calculated(state_, unknown, newtonField->text());
+  MarkResults(unknown, in, *writes, newtonWritten);
+}
+
+void MainWindow::MarkResults(Unknown unknown, const CalcTexts& in,
+                             const std::vector<FieldText>& writes, bool newtonWritten) {
+  QList<QLineEdit*> results;
+  for (const FieldText& w : writes) results << FieldBox(w.field);
+  if (newtonWritten) results << newtonField;
+  const auto gas = QText(std::string(table_.name.at(static_cast<std::size_t>(state_.GasIndex))));
+  staleResults->Computed(results, ComputedFor(gas, unknown, in));
 }
 
 void MainWindow::ExitClicked() {
@@ -258,6 +292,7 @@ void MainWindow::StartLeft() {
   if (!list) return Fail(list.fault());
   if (list->startText) Write(startField, *list->startText);
   ReplaceEntries(*stopList, list->entries);
+  if (list->entries.empty()) return Fail(Fault::NoStopPossible);
   Succeed();
 }
 
@@ -291,11 +326,11 @@ void MainWindow::SliderChanged() {
 }
 
 void MainWindow::Fail(Fault fault) {
-  statusLine->setText(QCoreApplication::translate("Fault", FaultMessage(fault).c_str()));
+  statusLine->Show(QCoreApplication::translate("Fault", FaultMessage(fault).c_str()));
 }
 
 void MainWindow::Succeed() {
-  statusLine->clear();
+  statusLine->Show({});
 }
 
 void MainWindow::ShowNotes() {
@@ -303,5 +338,5 @@ void MainWindow::ShowNotes() {
   for (const std::string& note : notes_.All()) {
     lines << QCoreApplication::translate("Notes", note.c_str());
   }
-  notesLine->setText(lines.join(QStringLiteral("; ")));
+  notesLine->Show(lines.join(QStringLiteral("; ")));
 }

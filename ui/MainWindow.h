@@ -21,6 +21,8 @@
 #include "ui/StartingTexts.h"
 
 class ChartBox;
+class FeedbackLine;
+class StaleResults;
 class QComboBox;
 class QEvent;
 class QLabel;
@@ -52,11 +54,14 @@ class MainWindow : public QMainWindow {
   void FindControls(const FormControls& controls);
   void SetTabOrder();
   void Connect();
+  void ConnectEnter();
 
   void GasChanged();
   void GasLeft();
   void CheckReady();
+  void LeaveField(QLineEdit* box);
   void FieldLeft(Field left);
+  void EnterPressed(QLineEdit* box);
   void CalculateClicked();
   void ExitClicked();
   void StartLeft();
@@ -67,6 +72,8 @@ class MainWindow : public QMainWindow {
   void Succeed();
   void ShowNotes();
   void Write(QLineEdit* box, const std::string& text);
+  void MarkResults(Unknown unknown, const CalcTexts& in, const std::vector<FieldText>& writes,
+                   bool newtonWritten);
   QLineEdit* FieldBox(Field f) const;
 
   GasTable table_;
@@ -95,7 +102,8 @@ class MainWindow : public QMainWindow {
   QScrollBar* temperatureSlider = nullptr;
   ChartBox* chartBox = nullptr;
   QPushButton* exitButton = nullptr;
-  QLabel* statusLine = nullptr;
-  QLabel* notesLine = nullptr;
+  FeedbackLine* statusLine = nullptr;
+  FeedbackLine* notesLine = nullptr;
+  StaleResults* staleResults = nullptr;
   ResultMenus* menus_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "logic/ResultSummary.h"
 #include "ui/ChartBox.h"
 #include "ui/ChartExport.h"
+#include "ui/FeedbackLine.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ QString Keys(QKeyCombination keys) {
 
 }  // namespace
 
-ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, QLabel& status,
+ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status,
                          const GasTable& table)
     : QObject(&window), window_(window), chart_(chart), status_(status), table_(table) {
   setObjectName(QStringLiteral("ResultMenus"));
@@ -173,8 +174,8 @@ void ResultMenus::ExportData() {
 
 void ResultMenus::Write(const QString& path, const QByteArray& bytes) {
   const QString why = WriteWhole(path, bytes);
-  if (why.isEmpty()) return status_.clear();
-  status_.setText(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
+  if (why.isEmpty()) return status_.Show({});
+  status_.Show(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 // Shown without blocking the window, which keeps running underneath.

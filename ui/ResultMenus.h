@@ -14,6 +14,7 @@
 #include "model/GasTable.h"
 
 class ChartBox;
+class FeedbackLine;
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -28,7 +29,7 @@ class ResultMenus : public QObject {
   using SaveDialog = std::function<QString(const QString& caption, const QString& name,
                                            const QString& filters, QString* chosenFilter)>;
 
-  ResultMenus(QMainWindow& window, ChartBox& chart, QLabel& status, const GasTable& table);
+  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status, const GasTable& table);
 
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
@@ -68,7 +69,7 @@ class ResultMenus : public QObject {
 
   QMainWindow& window_;
   ChartBox& chart_;
-  QLabel& status_;
+  FeedbackLine& status_;
   const GasTable& table_;
   SaveDialog saveDialog_;
   std::optional<Result> result_;

@@ -35,16 +35,19 @@ void Shrink(QWidget* w, Fits fits) {
 
 }  // namespace
 
-void FitCaption(QLineEdit* box) {
+int TextRoom(const QLineEdit* box) {
   constexpr int LineEditTextMargin = 2;  // QLineEdit's own space on either side of its text
   QStyleOptionFrame panel;
   panel.initFrom(box);
   panel.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box);
   // A line edit scrolls its text unless the text, one pixel and the cursor fit beside it.
   const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, box);
-  const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).width() -
-                   2 * LineEditTextMargin - 1 - cursor;
-  Tighten(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()) - room);
+  return box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).width() -
+         2 * LineEditTextMargin - 1 - cursor;
+}
+
+void FitCaption(QLineEdit* box) {
+  Tighten(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()) - TextRoom(box));
 }
 
 void FitWrapped(QLabel* label) {

@@ -7,6 +7,9 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
+// The width a text box has for its text, inside its frame and its own margins.
+int TextRoom(const QLineEdit* box);
+
 void FitCaption(QLineEdit* box);
 void FitWrapped(QLabel* label);
 void FitLine(QLabel* label);

@@ -230,8 +230,9 @@ Reading WindowDriver::Read(const QString& name) const {
   if (!w) return Error(error);
   if (part == "shown") return YesNo(w->isVisible());
   if (part == "top") {
-    const QWidget* central = form_->centralWidget();
-    const int y = w->mapTo(form_, QPoint()).y() - central->mapTo(form_, QPoint()).y();
+    // Tops are the form's own, whichever part of it the scroll area shows.
+    const QWidget* area = form_->findChild<QWidget*>(QStringLiteral("Area"));
+    const int y = w->mapTo(form_, QPoint()).y() - area->mapTo(form_, QPoint()).y();
     return Value(QString::number(y * TwipsPerPixel));
   }
   if (part == "list") return ListOf(w, base);

@@ -1,0 +1,144 @@
+// How the window shows its form: scroll bars that reach every control of a window smaller than
+// the form, and text boxes that show a long number from its first digit with the whole number in
+// the tooltip.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "driver/WindowDriver.h"
+#include "ui/FormLayout.h"
+#include "ui/MainWindow.h"
+#include "ui/Twips.h"
+
+namespace {
+
+const QString Long = "739734.228271212";
+
+}  // namespace
+
+class FormViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void smallWindowScrollsToEveryControl();
+  void tabScrollsTheFocusIntoView();
+  void longTextShowsFromItsStartAfterAnyFocusChange_data();
+  void longTextShowsFromItsStartAfterAnyFocusChange();
+  void tooltipCarriesATextWiderThanItsBox();
+
+ private:
+  void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
+  QScrollArea* Scroll() const { return window->findChild<QScrollArea*>("FormScroll"); }
+  QLineEdit* Edit(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+  bool InView(const QWidget* w) const;
+  bool CornerReached(const QWidget* w, QPoint corner) const;
+  // The position of the character at the left edge of the box's text, as it is painted.
+  static int FirstShown(QLineEdit* box);
+
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<WindowDriver> drive;
+};
+
+void FormViewTest::init() {
+  window = std::make_unique<MainWindow>();
+  window->show();  // at the restored size, which is smaller than the form
+  drive = std::make_unique<WindowDriver>(*window);
+  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+}
+
+void FormViewTest::cleanup() {
+  drive.reset();
+  window.reset();
+}
+
+bool FormViewTest::InView(const QWidget* w) const {
+  const QWidget* viewport = Scroll()->viewport();
+  const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+  return viewport->rect().contains(shown);
+}
+
+// Scrolls to one corner of the control and tells whether that corner is then on the screen.
+bool FormViewTest::CornerReached(const QWidget* w, QPoint corner) const {
+  const QWidget* area = Scroll()->widget();
+  const QPoint at = w->mapTo(area, corner);
+  Scroll()->ensureVisible(at.x(), at.y(), 1, 1);
+  return Scroll()->viewport()->rect().contains(w->mapTo(Scroll()->viewport(), corner));
+}
+
+int FormViewTest::FirstShown(QLineEdit* box) {
+  box->grab();  // a text box works out which part of its text it shows as it paints
+  return box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2));
+}
+
+void FormViewTest::smallWindowScrollsToEveryControl() {
+  QVERIFY(Scroll()->horizontalScrollBar()->isVisible());
+  QVERIFY(Scroll()->verticalScrollBar()->isVisible());
+  for (const form::Control& c : form::Controls) {
+    if (c.parent != nullptr) continue;
+    auto* w = window->findChild<QWidget*>(c.name);
+    QVERIFY2(CornerReached(w, w->rect().topLeft()), c.name);
+    QVERIFY2(CornerReached(w, w->rect().bottomRight()), c.name);
+    const QRect designed(Px(c.at.left), Px(c.at.top), Px(c.at.width), Px(c.at.height));
+    QCOMPARE(w->geometry(), designed);
+  }
+}
+
+void FormViewTest::tabScrollsTheFocusIntoView() {
+  auto* exit = window->findChild<QWidget*>("Command2");
+  QVERIFY(!InView(exit));
+  Do(drive->Click("Start_F"));
+  Do(drive->Tab());  // calcul_range
+  Do(drive->Tab());
+  QVERIFY(exit->hasFocus());
+  QVERIFY(InView(exit));
+}
+
+void FormViewTest::longTextShowsFromItsStartAfterAnyFocusChange_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<bool>("tabIn");
+  QTest::newRow("Litre, left") << "Litre" << false;
+  QTest::newRow("Litre, entered by Tab") << "Litre" << true;
+  QTest::newRow("Start_F, left") << "Start_F" << false;
+}
+
+// Typing leaves the view at the end of the text; leaving the box, or coming back to it with the
+// Tab key, shows its first digits again.
+void FormViewTest::longTextShowsFromItsStartAfterAnyFocusChange() {
+  QFETCH(QString, field);
+  QFETCH(bool, tabIn);
+  QLineEdit* box = Edit(field);
+  Do(drive->Type(field, Long));
+  QVERIFY(FirstShown(box) > 0);
+  Do(drive->Tab());
+  QVERIFY(!box->hasFocus());
+  QCOMPARE(FirstShown(box), 0);
+  if (tabIn) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), Long);
+    QCOMPARE(FirstShown(box), 0);
+  }
+  QCOMPARE(box->text(), Long);
+}
+
+void FormViewTest::tooltipCarriesATextWiderThanItsBox() {
+  QLineEdit* box = Edit("Litre");
+  const QString tip = box->toolTip();
+  QVERIFY(!tip.isEmpty());
+  Do(drive->Type("Litre", "10"));
+  QCOMPARE(box->toolTip(), tip);
+  Do(drive->Type("Litre", Long));
+  QCOMPARE(box->toolTip(), Long + "\n" + tip);
+  Do(drive->Type("Litre", "12"));
+  QCOMPARE(box->toolTip(), tip);
+}
+
+QTEST_MAIN(FormViewTest)
+#include "FormViewTest.moc"

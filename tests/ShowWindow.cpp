@@ -1,0 +1,62 @@
+// gaseos-show: the window as the pictures in docs/ show it, left open for a screenshot of the
+// whole screen. It follows the desktop palette like the program does (QT_QPA_PLATFORMTHEME,
+// qt6ct). Options:
+//   --example   the worked example calculated and its chart from 32 to 192 °F drawn
+//   --doubts    then the results made out of date, a doubt in Notes and a failure in Status
+//   --focus N   the focus on control N, reached with the Tab key as a keyboard user does
+//   --restored  the window at its restored size rather than maximised
+
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "driver/WindowDriver.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+bool Failed(const QString& error) {
+  if (error.isEmpty()) return false;
+  std::fprintf(stderr, "gaseos-show: %s\n", qUtf8Printable(error));
+  return true;
+}
+
+bool Example(WindowDriver& drive) {
+  return !(Failed(drive.Type("Gaz", "Nitrogen")) || Failed(drive.Type("Farenheit", "70")) ||
+           Failed(drive.Type("Litre", "10")) || Failed(drive.Type("Gram", "100")) ||
+           Failed(drive.Click("Calcul")) || Failed(drive.Type("Start_F", "32")) ||
+           Failed(drive.Choose("Stop_F", "192")) || Failed(drive.Click("calcul_range")));
+}
+
+bool Doubts(WindowDriver& drive) {
+  return !(Failed(drive.Type("Litre", "12,5")) || Failed(drive.Type("Start_F", "490")) ||
+           Failed(drive.Tab()));
+}
+
+bool Focus(WindowDriver& drive, const QString& name) {
+  for (int step = 0; step < 20 && drive.FocusName() != name; ++step) {
+    if (Failed(drive.Tab())) return false;
+  }
+  return drive.FocusName() == name || !Failed(name + " is not on the Tab path");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  MainWindow window;
+  if (args.contains("--restored")) {
+    window.show();
+  } else {
+    window.showMaximized();
+  }
+  WindowDriver drive(window);
+  if (Failed(drive.StartError())) return 1;
+  if (args.contains("--example") && !Example(drive)) return 1;
+  if (args.contains("--doubts") && !Doubts(drive)) return 1;
+  if (const qsizetype at = args.indexOf("--focus"); at > 0 && at + 1 < args.size()) {
+    if (!Focus(drive, args.at(at + 1))) return 1;
+  }
+  return QApplication::exec();
+}

@@ -1,0 +1,108 @@
+#include "ui/FeedbackLine.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStyle>
+
+namespace {
+
+const char* const LineProperty = "gaseosFeedbackLine";
+
+struct Look {
+  QColor ground, ink;
+  QStyle::StandardPixmap icon;
+};
+
+Look LookOf(FeedbackLine::Tone tone) {
+  if (tone == FeedbackLine::Tone::Error) {
+    return {QColor(0xFF, 0xE0, 0xE0), QColor(0xA0, 0x00, 0x00), QStyle::SP_MessageBoxCritical};
+  }
+  return {QColor(0xFF, 0xF2, 0xC2), QColor(0x5A, 0x45, 0x00), QStyle::SP_MessageBoxWarning};
+}
+
+// A line's message is its accessible name, and the line a notification, which is what screen
+// readers present as it shows.
+class LineAccessible : public QAccessibleWidget {
+ public:
+  explicit LineAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* LineFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QLabel") || !object->property(LineProperty).toBool()) {
+    return nullptr;
+  }
+  return new LineAccessible(static_cast<QWidget*>(object));
+}
+
+void InstallLineFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(LineFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
+FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
+    : QWidget(bar), tone_(tone) {
+  InstallLineFactory();
+  setObjectName(name + QStringLiteral("Line"));
+  const Look look = LookOf(tone);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, look.ground);
+  colours.setColor(QPalette::WindowText, look.ink);
+  setPalette(colours);
+
+  icon_ = new QLabel(this);
+  icon_->setObjectName(name + QStringLiteral("Icon"));
+  const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
+  icon_->setPixmap(style()->standardIcon(look.icon).pixmap(QSize(side, side)));
+  icon_->hide();
+  text_ = new QLabel(this);
+  text_->setObjectName(name);
+  text_->setProperty(LineProperty, true);
+  text_->setTextFormat(Qt::PlainText);
+  text_->setAccessibleDescription(tone == Tone::Error
+                                      ? tr("Status: why the last action could not be done")
+                                      : tr("Notes: doubts about what the window shows"));
+  // A long message is cut at the window's edge rather than widening the window.
+  text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  if (tone == Tone::Error) {
+    QFont bold = text_->font();
+    bold.setBold(true);
+    text_->setFont(bold);
+  }
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(2, 0, 2, 0);
+  row->addWidget(icon_);
+  row->addWidget(text_, 1);
+  bar->addWidget(this, 1);
+}
+
+QString FeedbackLine::Text() const {
+  return text_->text();
+}
+
+void FeedbackLine::Show(const QString& text) {
+  const bool changed = text != text_->text();
+  text_->setText(text);
+  const bool shown = !text.isEmpty();
+  setAutoFillBackground(shown);
+  icon_->setVisible(shown);
+  update();
+  // The label itself tells of its new name; a screen reader presents a notification when it
+  // shows.
+  if (shown && (changed || tone_ == Tone::Error)) {
+    QAccessibleEvent appeared(text_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+  }
+}

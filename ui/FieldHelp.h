@@ -1,0 +1,9 @@
+#pragma once
+// Help on every input of the form: a tooltip that says what it holds, in which unit, and the
+// range where the equation is reasonable. A text box whose text is wider than the box carries
+// the whole text in its tooltip too, and after any focus change it shows its text from the
+// first character, where a long number has its leading digits.
+
+#include "ui/ControlFactory.h"
+
+void AddFieldHelp(const FormControls& built);
