@@ -21,6 +21,16 @@
 // The eight unit fields of the panel.
 enum class Field : std::uint8_t { Celsius, Farenheit, Pasc, Psi, Litre, Po_cu, Gram, Lb };
 
+inline constexpr std::array AllFields{Field::Celsius, Field::Farenheit, Field::Pasc, Field::Psi,
+                                      Field::Litre,   Field::Po_cu,     Field::Gram, Field::Lb};
+
+// The field's control name, as notes name it ("Gram: '12,5' is read as 12").
+constexpr const char* FieldName(Field f) {
+  constexpr std::array<const char*, 8> names{"Celsius", "Farenheit", "Pasc", "Psi",
+                                             "Litre",   "Po_cu",     "Gram", "Lb"};
+  return names.at(static_cast<std::size_t>(f));
+}
+
 // The one quantity the calculation solves for.
 enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
 

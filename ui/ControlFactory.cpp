@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "ui/ChartBox.h"
 #include "ui/FieldHelp.h"
@@ -190,4 +191,21 @@ FormControls BuildForm(QWidget* area) {
   static_cast<ChartBox*>(built.value("Picture1"))
       ->SetSlider(static_cast<QScrollBar*>(built.value("HScroll1")));
   return built;
+}
+
+void SetFormTabOrder(const FormControls& controls) {
+  QWidget* previous = nullptr;
+  for (const char* name : form::TabOrder) {
+    QWidget* next = controls.value(QLatin1String(name));
+    if (previous) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries) {
+  // Adding the first entry would choose it and set the text, raising the box's signals.
+  const QSignalBlocker quiet(box);
+  box.clear();
+  for (const std::string& entry : entries) box.addItem(QString::fromStdString(entry));
+  box.setCurrentIndex(-1);
 }

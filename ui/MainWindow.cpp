@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr std::array AllFields{Field::Celsius, Field::Farenheit, Field::Pasc, Field::Psi,
-                               Field::Litre,   Field::Po_cu,     Field::Gram, Field::Lb};
-
 std::string Std(const QLineEdit* box) {
   return box->text().toStdString();
 }
@@ -41,21 +38,7 @@ QString QText(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-const char* FieldName(Field f) {
-  constexpr std::array<const char*, 8> names{"Celsius", "Farenheit", "Pasc", "Psi",
-                                             "Litre",   "Po_cu",     "Gram", "Lb"};
-  return names.at(static_cast<std::size_t>(f));
-}
-
 }  // namespace
-
-void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries) {
-  // Adding the first entry would choose it and set the text, raising the box's signals.
-  const QSignalBlocker quiet(box);
-  box.clear();
-  for (const std::string& entry : entries) box.addItem(QText(entry));
-  box.setCurrentIndex(-1);
-}
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Q_INIT_RESOURCE(resources);
@@ -65,7 +48,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setFont(SansFont(8.25, false));
 
   QWidget* area = ScrollingFormArea(this);
-  FindControls(BuildForm(area));
+  const FormControls controls = BuildForm(area);
+  FindControls(controls);
   ExposeToAssistiveTechnology(area);
   statusLine = new FeedbackLine(statusBar(), QStringLiteral("Status"), FeedbackLine::Tone::Error);
   notesLine = new FeedbackLine(statusBar(), QStringLiteral("Notes"), FeedbackLine::Tone::Warning);
@@ -73,7 +57,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   calculateButton->hide();
-  SetTabOrder();
+  SetFormTabOrder(controls);
   FillGasModel(table_, state_);
   ReplaceEntries(*gasBox, GasListEntries(loops_, table_));
   Connect();
@@ -113,15 +97,6 @@ void MainWindow::FindControls(const FormControls& controls) {
   find(temperatureSlider, "HScroll1");
   find(chartBox, "Picture1");
   find(exitButton, "Command2");
-}
-
-void MainWindow::SetTabOrder() {
-  QWidget* previous = nullptr;
-  for (const char* name : form::TabOrder) {
-    auto* next = findChild<QWidget*>(QLatin1String(name));
-    if (previous) setTabOrder(previous, next);
-    previous = next;
-  }
 }
 
 void MainWindow::Connect() {

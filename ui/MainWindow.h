@@ -31,10 +31,6 @@ class QPushButton;
 class QScrollBar;
 class ResultMenus;
 
-// Replaces every entry of a combo box without raising any of its signals; afterwards no entry
-// is chosen and its text is empty.
-void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries);
-
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -52,7 +48,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void FindControls(const FormControls& controls);
-  void SetTabOrder();
   void Connect();
   void ConnectEnter();
 
