@@ -114,7 +114,9 @@ class FieldView : public QObject {
   void UpdateTip() {
     const QString text = box_->text();
     const bool cut = box_->fontMetrics().horizontalAdvance(text) > TextRoom(box_);
-    box_->setToolTip(cut ? text + QLatin1Char('\n') + tip_ : tip_);
+    // Setting a tooltip tells the window and any screen reader, so only a new one is set.
+    const QString tooltip = cut ? text + QLatin1Char('\n') + tip_ : tip_;
+    if (tooltip != box_->toolTip()) box_->setToolTip(tooltip);
   }
 
   QLineEdit* box_;
