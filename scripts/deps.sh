@@ -9,7 +9,7 @@ mapfile -t fonts < <(grep -v '^#' "$here/../packaging/font-packages")
 
 runtime=(libqt6widgets6 libqt6svg6 "${fonts[@]}")
 # file and dpkg-dev let CPack compute the package's library dependencies.
-build=(cmake g++ make pkg-config qt6-base-dev libqt6svg6-dev libgl-dev librsvg2-bin dpkg-dev file)
+build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin dpkg-dev file)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all xvfb xauth
