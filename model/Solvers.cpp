@@ -92,6 +92,28 @@ Done PressureTerms(GasState& s, const GasTable& t, std::size_t k) {
   return {};
 }
 
+// The equation of state at molar volume v, term by term, as CalcPressure stores them.
+// Usable is false, and the terms 0, when v^2 or T^3 v is 0 or out of range: no division is
+// then made.
+struct EquationTerms {
+  bool usable;
+  double A, B, eps, v2, epsDivisor, numerator;
+};
+
+[[gnu::always_inline]] inline EquationTerms TermsAt(const GasTable& t, std::size_t k, double R,
+                                                    double T, double v) {
+  EquationTerms e{};
+  e.v2 = std::pow(v, 2);
+  e.epsDivisor = std::pow(T, 3) * v;
+  e.usable = (e.v2 != 0) & (e.epsDivisor != 0) & std::isfinite(e.v2) & std::isfinite(e.epsDivisor);
+  if (!e.usable) return e;
+  e.A = (1 - t.a[k] / v) * t.A0[k];
+  e.B = (1 - t.b[k] / v) * t.B0[k];
+  e.eps = t.c[k] / e.epsDivisor;
+  e.numerator = ((R * T) * (1 - e.eps)) * (v + e.B) - e.A;
+  return e;
+}
+
 // The steps of CalcPressure in one go, for the usual case that none of them fails; false
 // leaves GasState as it was, for the steps to be taken one by one up to the one that fails.
 // Three tests cover every step: a value out of range anywhere reaches the numerator or one of
@@ -101,23 +123,16 @@ bool QuickPressure(GasState& s, const GasTable& t, std::size_t k) {
   const double T = Kelvin(s.TempF);
   if (s.MassG == 0) return false;
   const double v = (t.M[k] * s.VolumeL) / s.MassG;
-  const double v2 = std::pow(v, 2);
-  const double epsDivisor = std::pow(T, 3) * v;
-  if ((v2 == 0) | (epsDivisor == 0) | !std::isfinite(v2) | !std::isfinite(epsDivisor)) {
-    return false;
-  }
-  const double A = (1 - t.a[k] / v) * t.A0[k];
-  const double B = (1 - t.b[k] / v) * t.B0[k];
-  const double eps = t.c[k] / epsDivisor;
-  const double numerator = ((s.Rgas * T) * (1 - eps)) * (v + B) - A;
+  const EquationTerms e = TermsAt(t, k, s.Rgas, T, v);
+  if (!e.usable) return false;
   // Below 1e300 atm the gauge pressure, at 14.6959 psi per atm, stays finite too.
-  if (!(std::abs(numerator) < 1e300 * v2)) return false;
+  if (!(std::abs(e.numerator) < 1e300 * e.v2)) return false;
   s.TempK = T;
   s.MolarVol = v;
-  s.Acoef = A;
-  s.Bcoef = B;
-  s.Eps = eps;
-  s.PressAtm = numerator / v2;
+  s.Acoef = e.A;
+  s.Bcoef = e.B;
+  s.Eps = e.eps;
+  s.PressAtm = e.numerator / e.v2;
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
   return true;
 }
@@ -164,14 +179,9 @@ Done NewtonStep(GasState& s) {
 // v = 0 for the gases whose b is 0. Below vacuum, where Newton's result is taken as it is, it
 // must give P back.
 bool SolvesEquation(const GasState& s, const GasTable& t, std::size_t k) {
-  const double v = s.MolarVol;
-  const double epsDivisor = std::pow(s.TempK, 3) * v;
-  const double v2 = std::pow(v, 2);
-  if (epsDivisor == 0 || v2 == 0) return false;
-  const double A = (1 - t.a[k] / v) * t.A0[k];
-  const double B = (1 - t.b[k] / v) * t.B0[k];
-  const double eps = t.c[k] / epsDivisor;
-  const double P = (((s.Rgas * s.TempK) * (1 - eps)) * (v + B) - A) / v2;
+  const EquationTerms e = TermsAt(t, k, s.Rgas, s.TempK, s.MolarVol);
+  if (!e.usable) return false;
+  const double P = e.numerator / e.v2;
   return std::abs(P - s.PressAtm) <= 1e-3 * std::abs(s.PressAtm);
 }
 
