@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ExposeToAssistiveTechnology(area);
   statusLine = new FeedbackLine(statusBar(), QStringLiteral("Status"), FeedbackLine::Tone::Error);
   notesLine = new FeedbackLine(statusBar(), QStringLiteral("Notes"), FeedbackLine::Tone::Warning);
-  menus_ = new ResultMenus(*this, *chartBox, *statusLine, table_);
+  menus_ = new ResultMenus(*this, *chartBox, *statusLine, *notesLine, table_);
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   calculateButton->hide();

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -36,8 +35,13 @@ QString Keys(QKeyCombination keys) {
 }  // namespace
 
 ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status,
-                         const GasTable& table)
-    : QObject(&window), window_(window), chart_(chart), status_(status), table_(table) {
+                         const FeedbackLine& notes, const GasTable& table)
+    : QObject(&window),
+      window_(window),
+      chart_(chart),
+      status_(status),
+      notes_(notes),
+      table_(table) {
   setObjectName(QStringLiteral("ResultMenus"));
   QMenuBar* bar = window.menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
@@ -95,17 +99,13 @@ void ResultMenus::Calculated(const GasState& s, Unknown solved, const QString& n
   copyResults_->setEnabled(true);
 }
 
-QString ResultMenus::Notes() const {
-  const auto* notes = window_.findChild<QLabel*>(QStringLiteral("Notes"));
-  return notes ? notes->text().trimmed() : QString();
-}
-
 QString ResultMenus::ResultsText() const {
   if (!result_) return {};
   const GasState& s = result_->state;
   const std::string_view gas = table_.name.at(static_cast<std::size_t>(s.GasIndex));
-  std::vector<SummaryRow> rows = SummarizeResult(
-      s, gas, result_->solved, result_->newton.toStdString(), Notes().toStdString());
+  std::vector<SummaryRow> rows =
+      SummarizeResult(s, gas, result_->solved, result_->newton.toStdString(),
+                      notes_.Text().trimmed().toStdString());
   for (SummaryRow& row : rows) {
     row.quantity = Translated(row.quantity);
     if (!row.unit.empty()) row.unit = Translated(row.unit);

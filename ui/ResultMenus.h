@@ -29,7 +29,8 @@ class ResultMenus : public QObject {
   using SaveDialog = std::function<QString(const QString& caption, const QString& name,
                                            const QString& filters, QString* chosenFilter)>;
 
-  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status, const GasTable& table);
+  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status, const FeedbackLine& notes,
+              const GasTable& table);
 
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
@@ -64,12 +65,12 @@ class ResultMenus : public QObject {
   QString AskPath(const QString& caption, const QString& name, const QString& filters,
                   QString* chosenFilter) const;
   void Write(const QString& path, const QByteArray& bytes);
-  QString Notes() const;
   void Inform(const char* name, const QString& title, const QString& text);
 
   QMainWindow& window_;
   ChartBox& chart_;
   FeedbackLine& status_;
+  const FeedbackLine& notes_;
   const GasTable& table_;
   SaveDialog saveDialog_;
   std::optional<Result> result_;
