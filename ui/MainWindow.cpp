@@ -152,13 +152,8 @@ int MainWindow::CalculTop() const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
-  // Switching to another program or opening a menu (by mouse or by Alt) neither enters nor
-  // leaves the field.
   const auto reason = in || out ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-      reason == Qt::MenuBarFocusReason) {
-    return QMainWindow::eventFilter(watched, event);
-  }
+  if (!EntersOrLeaves(reason)) return QMainWindow::eventFilter(watched, event);
   if (auto* box = qobject_cast<QLineEdit*>(watched); box && in) {
     startingTexts_.Remember(box, box->text());
   } else if (box && out && startingTexts_.Changed(box, box->text())) {

@@ -7,6 +7,13 @@
 #include <QObject>
 #include <QString>
 
+// Switching to another program, or opening a list or a menu (by mouse or by Alt), neither
+// enters nor leaves the field that has the focus.
+inline bool EntersOrLeaves(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+         reason != Qt::MenuBarFocusReason;
+}
+
 class StartingTexts {
  public:
   void Remember(const QObject* field, const QString& text) { texts_[field] = text; }
