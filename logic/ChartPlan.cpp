@@ -35,10 +35,10 @@ Outcome<std::string> FiniteText(double x) {
   return TextOf(x);
 }
 
-// A finite pressure beyond 1.8e305 psi has no decimals left to cut, and the cut would overflow.
-std::string EndPressureText(double psi) {
-  const double cut = TruncDec(psi, 3);
-  return TextOf(std::isfinite(cut) ? cut : psi);
+// A gauge pressure as the readout shows it, cut to three decimals; the pressure solver only
+// succeeds on finite pressures, and the cut of a finite value is finite.
+std::string ReadoutText(double psi) {
+  return TextOf(TruncDec(psi, 3));
 }
 
 // The panel's texts read as 0 mean nothing has been entered yet.
@@ -122,13 +122,13 @@ Done SetPressureRange(Chart& c, const Range& r) {
   Outcome<std::string> low = FiniteText(FloorOf(c.s.PsiGauge / 10) * 10);
   if (!low) return low.fault();
   labels[0] = *low;
-  c.plan.endPressures[0] = EndPressureText(c.s.PsiGauge);
+  c.plan.endPressures[0] = ReadoutText(c.s.PsiGauge);
   c.s.TempF = r.stop;
   if (Done d = c.Pressure(); !d) return d;
   Outcome<std::string> high = FiniteText(FloorOf(c.s.PsiGauge));
   if (!high) return high.fault();
   labels[9] = *high;
-  c.plan.endPressures[1] = EndPressureText(c.s.PsiGauge);
+  c.plan.endPressures[1] = ReadoutText(c.s.PsiGauge);
   return {};
 }
 
@@ -272,6 +272,5 @@ Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::stri
   s.TempF = *tempF;
   Done d = CalcPressure(s, t, ValueOf(litre), ValueOf(gram));
   if (!d) return {temperature, PressureFault(d.fault())};
-  Outcome<std::string> pressure = FiniteText(TruncDec(s.PsiGauge, 3));
-  return {std::move(temperature), std::move(pressure)};
+  return {std::move(temperature), ReadoutText(s.PsiGauge)};
 }
