@@ -1,5 +1,6 @@
 #include "logic/ChartData.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/NumberText.h"
@@ -11,6 +12,17 @@ void Row(std::string& text, char separator, std::string_view first, std::string_
   text.append(second).push_back('\n');
 }
 
+// Empty where no vapour-pressure curve applies, above the critical point among others.
+std::string VapourCell(double psiGauge) {
+  return std::isfinite(psiGauge) ? TextOf(psiGauge) : std::string();
+}
+
+void PointRow(std::string& text, char separator, const ChartPoint& point, double vapour) {
+  text.append(TextOf(point.tempF)).push_back(separator);
+  text.append(TextOf(point.psiGauge)).push_back(separator);
+  text.append(VapourCell(vapour)).push_back('\n');
+}
+
 }  // namespace
 
 std::string ChartTable(const ChartPlan& plan, char separator) {
@@ -18,10 +30,14 @@ std::string ChartTable(const ChartPlan& plan, char separator) {
   Row(text, separator, "gas", plan.gas);
   Row(text, separator, "mass_g", TextOf(plan.gram));
   Row(text, separator, "volume_l", TextOf(plan.litre));
-  Row(text, separator, "temperature_f", "pressure_psi_gauge");
-  for (const ChartPoint& point : plan.points) {
-    Row(text, separator, TextOf(point.tempF), TextOf(point.psiGauge));
+  text.append("temperature_f").push_back(separator);
+  text.append("pressure_psi_gauge").push_back(separator);
+  text.append("vapour_pressure_psi_gauge\n");
+  for (std::size_t k = 0; k < plan.points.size(); ++k) {
+    PointRow(text, separator, plan.points[k], plan.vapourPsiGauge[k]);
   }
+  // The sweep's last point falls short of the stop; the stop itself closes the table.
+  PointRow(text, separator, plan.stopPoint, plan.vapourAtStop);
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers behind a chart as a table: name-value rows for the gas, the mass and the volume,
-// then a header row and one row per swept point, temperature in °F and gauge pressure in psi.
+// then a header row and one row per swept point and one at the stop: temperature in °F, gauge
+// pressure in psi, and the vapour pressure in gauge psi where a curve applies (empty elsewhere).
 // Numbers are written in full with '.' decimals; there are no comment lines.
 
 #include <string>

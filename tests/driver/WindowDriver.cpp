@@ -17,6 +17,8 @@
 
 #include "core/NumberText.h"
 #include "ui/ChartBox.h"
+#include "ui/FieldStates.h"
+#include "ui/FormLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/Twips.h"
 
@@ -218,7 +220,7 @@ QString WindowDriver::Slide(const QString& name, int value) {
 
 Reading WindowDriver::Read(const QString& name) const {
   if (name == "Form1.shown") return YesNo(form_ && form_->isVisible());
-  static const QStringList parts{"shown", "top", "list", "min", "max"};
+  static const QStringList parts{"shown", "top", "list", "min", "max", "mark", "stale"};
   const qsizetype dot = name.lastIndexOf(u'.');
   const bool hasPart = dot > 0 && parts.contains(name.mid(dot + 1));
   const QString base = hasPart ? name.left(dot) : name;
@@ -236,6 +238,7 @@ Reading WindowDriver::Read(const QString& name) const {
     return Value(QString::number(y * TwipsPerPixel));
   }
   if (part == "list") return ListOf(w, base);
+  if (part == "mark" || part == "stale") return FieldState(base, part == "mark");
   if (part == "min" || part == "max") return RangeEnd(w, base, part == "max");
   return TextOfControl(w, base);
 }
@@ -257,6 +260,18 @@ QString WindowDriver::FocusName() const {
     if (!w->objectName().isEmpty()) return w->objectName();
   }
   return {};
+}
+
+// A field's warning mark (its messages, empty without one) or whether it is out of date.
+Reading WindowDriver::FieldState(const QString& name, bool mark) const {
+  for (const form::Control& c : form::Controls) {
+    if (name != QLatin1String(c.name) || c.role.part != form::Part::Field) continue;
+    const FieldStates& states = form_->States();
+    // One message a line in the tooltip; on one line here, as the notes line joins them.
+    if (mark) return Value(states.MarkText(c.role.field).replace(u'\n', QStringLiteral("; ")));
+    return YesNo(states.IsStale(c.role.field));
+  }
+  return Error(name + " is no field");
 }
 
 Reading WindowDriver::ReadLine4(const QString& index, const QString& part) const {

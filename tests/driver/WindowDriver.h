@@ -53,6 +53,7 @@ class WindowDriver {
   template <typename W>
   W* Find(const QString& name, QString& error) const;
   Reading ReadLine4(const QString& index, const QString& part) const;
+  Reading FieldState(const QString& name, bool mark) const;
 
   QPointer<MainWindow> form_;
   bool owned_ = false;
