@@ -195,6 +195,10 @@ Answer Calculator::RangeClicked() {
   chart_ = *plan;
   chartInputs_ = ChartInputsNow();
   answer_.chartDrawn = true;
+  // The chart's own notes stand even where the readout at its start fails.
+  resultNotes_ = plan->notes;
+  resultSource_ = ResultSource::Readout;
+  readoutInputs_ = ReadoutInputs();
   Readout(plan->sliderValue);
   return Finish();
 }
@@ -460,9 +464,7 @@ void Calculator::Readout(int value) {
   const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
   const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
                                  texts_[Field::Litres], texts_[Field::Grams]);
-  ChartInputsSeen now = ChartInputsNow();
-  now.start.clear();
-  now.stop.clear();
+  const ChartInputsSeen now = ReadoutInputs();
   ChartInputsSeen drawn = chartInputs_;
   drawn.start.clear();
   drawn.stop.clear();
@@ -485,11 +487,16 @@ Calculator::ChartInputsSeen Calculator::ChartInputsNow() const {
           texts_[Field::Start], texts_[Field::Stop]};
 }
 
-bool Calculator::ReadoutStale() const {
+// A readout reads the gas, the mass and the volume, not the chart's range.
+Calculator::ChartInputsSeen Calculator::ReadoutInputs() const {
   ChartInputsSeen now = ChartInputsNow();
   now.start.clear();
   now.stop.clear();
-  return now != readoutInputs_;
+  return now;
+}
+
+bool Calculator::ReadoutStale() const {
+  return ReadoutInputs() != readoutInputs_;
 }
 
 std::optional<Message> Calculator::ComputedFor() const {

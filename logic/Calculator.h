@@ -143,6 +143,7 @@ class Calculator {
   bool Refuses(const std::vector<Field>& read);
 
   ChartInputsSeen ChartInputsNow() const;
+  ChartInputsSeen ReadoutInputs() const;
   bool ReadoutStale() const;
   std::optional<Message> ComputedFor() const;
 
