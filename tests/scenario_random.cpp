@@ -35,13 +35,18 @@ Part Acting(const Action& a, const Snapshot& before) {
 
 // Calls back once, when the first focus change of an action has delivered its FocusOut: the
 // handler of the control left has run, the action at the control receiving the focus has not.
+// A control that hides while it has the focus passes the focus on inside the action that hid
+// it: Calcul does so in its own click, once the result leaves nothing missing. That focus
+// change leaves nothing before the action, so it is no boundary between the parts.
 class LeaveWatch {
  public:
   explicit LeaveWatch(std::function<void()> left) {
-    static_cast<ScenarioApplication*>(qApp)->AfterLeaving = [this, left = std::move(left)] {
-      if (!left_) left();
-      left_ = true;
-    };
+    static_cast<ScenarioApplication*>(qApp)->AfterLeaving =
+        [this, left = std::move(left)](const QWidget* control) {
+          if (left_ || (control && control->isHidden())) return;
+          left();
+          left_ = true;
+        };
   }
   ~LeaveWatch() { static_cast<ScenarioApplication*>(qApp)->AfterLeaving = nullptr; }
   LeaveWatch(const LeaveWatch&) = delete;
@@ -110,6 +115,15 @@ std::optional<Violation> Session::Do(const Action& a) {
   if (a.kind == Action::Click && a.name == "Command2") {
     if (Ended()) return std::nullopt;
     return Violation{"exit", "click Command2 left the window open", {}, {"expect Form1.shown no"}};
+  }
+  // A control that hides with the focus must pass it on: keys sent to it would go nowhere.
+  if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible()) {
+    const QString name = window_.FocusName();
+    return Violation{"focus " + name,
+                     QString("after %1 the focus is on %2, which is not shown")
+                         .arg(ScenarioLine(a), name.isEmpty() ? QString("a control") : name),
+                     {},
+                     {"expect " + name + ".shown yes"}};
   }
   return CheckPart(afterLeaving, after, Acting(a, afterLeaving));
 }

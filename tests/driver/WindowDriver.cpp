@@ -260,9 +260,10 @@ bool ScenarioApplication::notify(QObject* receiver, QEvent* event) {
   // Switching windows and opening a list do not leave the control.
   const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
   const bool leaving = why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason;
+  const QPointer<QWidget> left = static_cast<QWidget*>(receiver);
   ++focusOutDepth_;
   const bool handled = QApplication::notify(receiver, event);
-  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving();
+  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving(left.data());
   return handled;
 }
 
