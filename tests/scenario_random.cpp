@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <random>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int SessionLength = 100;  // actions on one window
+constexpr int SessionLength = 100;  // actions on one window, unless the run keeps one window
 constexpr int MaxViolations = 5;    // the run stops after reporting this many
 constexpr qint64 MaxActionMs = 1000;
 
@@ -176,16 +177,41 @@ bool Shrink(std::vector<Action>& actions, Violation& v) {
   return true;
 }
 
-void Report(std::uint32_t seed, long number, std::vector<Action> actions, Violation v) {
-  const std::size_t onWindow = actions.size();
-  std::printf("FAIL seed %u, action %ld (action %zu on the window opened at action %ld): %s\n",
-              seed, number, onWindow, number - static_cast<long>(onWindow) + 1,
-              qUtf8Printable(v.what));
-  QString kept = "all actions on that window (timing is not replayed)";
+// The latest actions on the current window, kept for the report of a violation; a window that
+// lives through a whole run would otherwise hold every action it was given, 64 bytes and more
+// each, until the run ends.
+class ActionLog {
+ public:
+  static constexpr std::size_t Kept = SessionLength;
+  void Add(const Action& a) {
+    if (latest_.size() == Kept) latest_.pop_front();
+    latest_.push_back(a);
+    ++count_;
+  }
+  const Action& Last() const { return latest_.back(); }
+  long Count() const { return count_; }
+  bool Whole() const { return static_cast<std::size_t>(count_) == latest_.size(); }
+  std::vector<Action> Latest() const { return {latest_.begin(), latest_.end()}; }
+  // Which actions of the window it holds, for the reader.
+  QString Holds() const {
+    if (Whole()) return "all actions on that window";
+    return QString("the last %1 actions on that window").arg(latest_.size());
+  }
+
+ private:
+  std::deque<Action> latest_;
+  long count_ = 0;
+};
+
+void Report(std::uint32_t seed, long number, const ActionLog& log, Violation v) {
+  std::printf("FAIL seed %u, action %ld (action %ld on the window opened at action %ld): %s\n",
+              seed, number, log.Count(), number - log.Count() + 1, qUtf8Printable(v.what));
+  std::vector<Action> actions = log.Latest();
+  QString kept = log.Holds() + " (timing is not replayed)";
   if (v.kind != "time") {
     kept = Shrink(actions, v)
                ? QString("%1 of those actions reproduce it: %2").arg(actions.size()).arg(v.what)
-               : "all actions on that window (a fresh window did not show it again)";
+               : log.Holds() + " (a fresh window did not show it again)";
   }
   std::printf("--- scenario: %s ---\n", qUtf8Printable(kept));
   for (const Action& a : actions) std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
@@ -202,7 +228,7 @@ void Report(std::uint32_t seed, long number, std::vector<Action> actions, Violat
 struct Progress {
   std::uint32_t seed = 0;
   long action = 0;
-  const std::vector<Action>* actions = nullptr;
+  const ActionLog* actions = nullptr;
   bool ended = false;  // whether the last action ended the program
 } progress;
 
@@ -210,9 +236,10 @@ struct Progress {
   if (!progress.actions) return;
   std::printf(
       "FAIL seed %u: a sanitizer ended the process at action %ld or when its window was "
-      "deleted\n--- scenario: the actions on that window ---\n",
-      progress.seed, progress.action);
-  for (const Action& a : *progress.actions) std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
+      "deleted\n--- scenario: %s ---\n",
+      progress.seed, progress.action, qUtf8Printable(progress.actions->Holds()));
+  for (const Action& a : progress.actions->Latest())
+    std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
   std::printf("expect Form1.shown %s\n--- end of scenario ---\n", progress.ended ? "no" : "yes");
   std::fflush(stdout);
 }
@@ -227,15 +254,17 @@ extern "C" void __ubsan_on_report() {
 }
 #endif
 
-int RunRandomSessions(std::uint32_t seed, long count) {
+int RunRandomSessions(std::uint32_t seed, long count, Windows windows) {
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(PrintProgress);
 #endif
   std::mt19937 rng(seed);
   Tally tally;
   long done = 0, passed = 0, failed = 0;
+  const bool one = windows == Windows::One;
+  const long length = one ? count : SessionLength;
   while (done < count && failed < MaxViolations) {
-    std::vector<Action> actions;
+    ActionLog log;
     std::optional<Violation> broken;
     {
       Session session(&tally);
@@ -243,16 +272,16 @@ int RunRandomSessions(std::uint32_t seed, long count) {
         std::printf("FAIL %s\n", qUtf8Printable(session.StartError()));
         return 1;
       }
-      while (done < count && actions.size() < SessionLength && !broken && !session.Ended()) {
-        actions.push_back(NextAction(rng, session.Window()));
-        progress = {seed, ++done, &actions, false};
-        broken = session.Do(actions.back());
+      while (done < count && log.Count() < length && !broken && !session.Ended()) {
+        log.Add(NextAction(rng, session.Window(), one ? Exit::Never : Exit::Allowed));
+        progress = {seed, ++done, &log, false};
+        broken = session.Do(log.Last());
         progress.ended = session.Ended();
         ++(broken ? failed : passed);
       }
     }
     progress.actions = nullptr;
-    if (broken) Report(seed, done, std::move(actions), *broken);
+    if (broken) Report(seed, done, log, *broken);
   }
   std::printf(
       "seed %u: %ld actions, Calcul clicked %ld times (%ld solved), %ld conversions, "
