@@ -85,6 +85,20 @@ Reading RangeEnd(const QWidget* w, const QString& name, bool maximum) {
   return Value(QString::number(maximum ? slider->maximum() : slider->minimum()));
 }
 
+// QTest has keys for printable ASCII only and asserts on any other character. Those are sent
+// as a key the keyboard does not name, carrying the character as its text, which is how an
+// input method or a foreign layout delivers them and how a field inserts them as typed; a
+// character beyond 16 bits travels as its surrogate pair in one event.
+void TypeKeys(QWidget* field, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c >= 0x20 && c < 0x7f)
+      QTest::keyClick(field, static_cast<char>(c));
+    else
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
+  }
+}
+
 QString Twips(float x) {
   return QString::fromStdString(TextOf(static_cast<double>(x)));
 }
@@ -125,7 +139,7 @@ QString WindowDriver::Type(const QString& name, const QString& text) {
   if (text.isEmpty())
     QTest::keyClick(field, Qt::Key_Delete);
   else
-    QTest::keyClicks(field, text);
+    TypeKeys(field, text);
   Settle();
   return {};
 }
@@ -249,9 +263,10 @@ bool ScenarioApplication::notify(QObject* receiver, QEvent* event) {
   // Switching windows and opening a list do not leave the control.
   const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
   const bool leaving = why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason;
+  const QPointer<QWidget> left = static_cast<QWidget*>(receiver);
   ++focusOutDepth_;
   const bool handled = QApplication::notify(receiver, event);
-  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving();
+  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving(left.data());
   return handled;
 }
 
