@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
@@ -24,6 +26,18 @@ QByteArray ChartPng(ChartBox& box, int scale) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   ChartImage(box, scale).save(&buffer, "PNG");
+  return bytes;
+}
+
+// JPEG has no transparency; the chart's ground covers the whole box anyway. A high quality
+// keeps the thin grid and the small labels free of smears.
+QByteArray ChartJpeg(ChartBox& box, int scale) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!ChartImage(box, scale).convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95)) {
+    return {};
+  }
   return bytes;
 }
 
@@ -60,6 +74,28 @@ QByteArray ChartSvg(ChartBox& box, const QString& title) {
   box.Render(painter);
   painter.end();
   AddFontFallbacks(bytes, box);
+  return bytes;
+}
+
+// At 96 dots per inch, as for the SVG, one pixel of the box is 0.75 point on the page.
+QByteArray ChartPdf(ChartBox& box, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(96);
+    const QSizeF inches = QSizeF(box.size()) / 96;
+    const bool wide = inches.width() > inches.height();
+    const QPageSize page(wide ? inches.transposed() : inches, QPageSize::Inch, {},
+                         QPageSize::ExactMatch);
+    pdf.setPageLayout(QPageLayout(page, wide ? QPageLayout::Landscape : QPageLayout::Portrait, {}));
+    pdf.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&pdf)) return {};
+    box.Render(painter);
+    if (!painter.end()) return {};
+  }
   return bytes;
 }
 
