@@ -1,44 +1,66 @@
 #pragma once
 // The menu bar and the ways results leave the window: the summary of the last calculation, the
-// chart as a picture and the chart's numbers, onto the clipboard or into a file. An entry stays
-// disabled while there is nothing for it to act on. A file is written whole or not at all; a
-// failure says why in the status line and changes nothing else.
+// chart as a picture and the chart's numbers, onto the clipboard or into a file, and the
+// calculation sheet on paper or as PDF; the Edit entries of the focused field; the manual and
+// the keys. An entry stays disabled while there is nothing for it to act on. A file is written
+// whole or not at all; a failure says why in the status line and changes nothing else, a
+// success says so for a few seconds beside it.
 
+#include <QKeySequence>
 #include <QObject>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "logic/ChartPlan.h"
 #include "logic/Panel.h"
+#include "logic/ResultSummary.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
 class ChartBox;
 class FeedbackLine;
 class QAction;
+class QDialog;
 class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QMenu;
+class QPrinter;
+class QTimer;
+class QWidget;
+struct CalculationSheet;
 
 class ResultMenus : public QObject {
   Q_OBJECT
 
  public:
-  // Asks where to save: the caption, the proposed file name and the filters; gives the chosen
-  // path (empty when cancelled) and sets the chosen filter.
+  // Asks where to save: the caption, the proposed file name as a path in the folder to start in,
+  // and the filters; gives the chosen path (empty when cancelled) and sets the chosen filter.
   using SaveDialog = std::function<QString(const QString& caption, const QString& name,
                                            const QString& filters, QString* chosenFilter)>;
+  // Lets the user set up the printer; true to print.
+  using PrintDialog = std::function<bool(QPrinter& printer)>;
 
   ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status, const FeedbackLine& notes,
               const GasTable& table);
+  ~ResultMenus() override;
 
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+  void SetPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
 
   // Remembers a calculation that succeeded, as its record and Newton box left it.
   void Calculated(const GasState& s, Unknown solved, const QString& newton);
 
   // The summary Copy Results puts on the clipboard.
   QString ResultsText() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Result {
@@ -48,24 +70,41 @@ class ResultMenus : public QObject {
   };
 
   QAction* Add(QMenu* menu, const char* name, const char* text, void (ResultMenus::*run)());
+  QAction* AddEdit(QMenu* menu, const char* name, const char* text, QKeySequence::StandardKey keys,
+                   void (*edit)(QLineEdit& field));
   void BuildFile(QMenu* menu);
   void BuildEdit(QMenu* menu);
   void BuildHelp(QMenu* menu);
   void ChartDrawn();
+  void FocusChanged(QWidget* now);
+  void UpdateEdit();
 
+  void Print();
+  void PrintSheet();
+  void ExportSheet();
   void SaveImage();
   void ExportData();
   void CopyResults();
   void CopyImage();
   void CopyData();
+  void Manual();
   void About();
   void Shortcuts();
   void Quit();
 
+  // The summary rows of the last calculation, in the user's language; Copy Results and the
+  // sheet both show these.
+  std::vector<SummaryRow> SummaryRows() const;
+  CalculationSheet SheetData() const;
+  QString ChartCaption(const ChartPlan& plan, const GasState& s) const;
+  QString SheetStem() const;
+  QPrinter& Printer();
+
   QString AskPath(const QString& caption, const QString& name, const QString& filters,
-                  QString* chosenFilter) const;
+                  QString* chosenFilter, QStandardPaths::StandardLocation usual);
   void Write(const QString& path, const QByteArray& bytes);
-  void Inform(const char* name, const QString& title, const QString& text);
+  void Confirm(const QString& text);
+  void Inform(const char* name, const QString& title, const QString& text, Qt::TextFormat format);
 
   QMainWindow& window_;
   ChartBox& chart_;
@@ -73,7 +112,22 @@ class ResultMenus : public QObject {
   const FeedbackLine& notes_;
   const GasTable& table_;
   SaveDialog saveDialog_;
+  PrintDialog printDialog_;
   std::optional<Result> result_;
-  QAction* copyResults_ = nullptr;
+  QList<QAction*> resultActions_;
   QList<QAction*> chartActions_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* cut_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+  QAction* selectAll_ = nullptr;
+  QPointer<QLineEdit> field_;            // the text field the Edit entries act on
+  QPointer<QWidget> focused_;            // the control that holds it: the field or its list
+  int keptStart_ = -1, keptLength_ = 0;  // its selection as the menu bar took the keys
+  QString lastFolder_;                   // the folder last chosen in this session
+  std::unique_ptr<QPrinter> printer_;
+  QPointer<QDialog> manual_;
+  FeedbackLine* done_ = nullptr;
+  QTimer* doneTimer_ = nullptr;
 };
