@@ -51,9 +51,10 @@ bool ExportSheet(MainWindow& window, const QString& path) {
   if (!menus || !entry || !entry->isEnabled()) return !Failed("no calculation sheet to export");
   menus->SetSaveDialog(
       [&path](const QString&, const QString&, const QString&, QString*) { return path; });
-  entry->trigger();
   const auto* status = window.findChild<QLabel*>("Status");
-  return !(status && Failed(status->text()));
+  const QString before = status ? status->text() : QString();
+  entry->trigger();
+  return !(status && status->text() != before && Failed(status->text()));
 }
 
 }  // namespace

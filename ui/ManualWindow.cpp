@@ -24,6 +24,6 @@ QDialog* MakeManualWindow(QWidget* parent) {
   column->addWidget(text);
   column->addWidget(buttons);
   const int em = text->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  window->resize(46 * em, 40 * text->fontMetrics().lineSpacing());
+  window->resize(62 * em, 36 * text->fontMetrics().lineSpacing());
   return window;
 }

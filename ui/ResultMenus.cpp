@@ -524,12 +524,16 @@ void ResultMenus::Shortcuts() {
       {tr("Alt"), tr("the menu bar; Escape goes back to the form")},
       {tr("Escape"), tr("close a menu, a list or a dialog")},
   };
+  const auto plain = [](QString text) {
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QStringLiteral("…"))) text.chop(1);
+    return text;
+  };
   for (const QAction* entry : window_.menuBar()->actions()) {
     for (const QAction* action : entry->menu()->actions()) {
       if (action->shortcuts().isEmpty()) continue;
-      QString what = action->text().remove(QLatin1Char('&'));
-      if (what.endsWith(QStringLiteral("…"))) what.chop(1);
-      lines.append({KeysOf(action), what});
+      lines.append(
+          {KeysOf(action), tr("%1 → %2").arg(plain(entry->text()), plain(action->text()))});
     }
   }
   QString table = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\">");
