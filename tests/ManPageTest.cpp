@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "logic/FaultText.h"
 
@@ -20,14 +20,33 @@ std::string ManPage() {
   return text.str();
 }
 
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+}
+
 // The section's text as a reader sees it: its lines joined, roff's escapes undone.
 std::string Section(const std::string& page, const std::string& name) {
   const std::size_t start = page.find(".SH " + name);
   if (start == std::string::npos) return {};
   std::string text = page.substr(start, page.find("\n.SH ", start + 1) - start);
-  text = std::regex_replace(text, std::regex("\n"), " ");
-  text = std::regex_replace(text, std::regex(R"(\\\(de)"), "°");
-  return std::regex_replace(text, std::regex(R"(\\-)"), "-");
+  ReplaceAll(text, "\n", " ");
+  ReplaceAll(text, "\\(de", "°");
+  ReplaceAll(text, "\\-", "-");
+  return text;
+}
+
+std::vector<std::string> Quoted(const std::string& text) {
+  std::vector<std::string> quotes;
+  for (std::size_t open = text.find('"'); open != std::string::npos;) {
+    const std::size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) break;
+    quotes.push_back(text.substr(open + 1, close - open - 1));
+    open = text.find('"', close + 1);
+  }
+  return quotes;
 }
 
 std::set<std::string> Messages() {
@@ -44,12 +63,9 @@ TEST(ManPage, QuotesOnlyMessagesTheStatusLineShows) {
   const std::string diagnostics = Section(ManPage(), "DIAGNOSTICS");
   ASSERT_FALSE(diagnostics.empty());
   const std::set<std::string> shown = Messages();
-  const std::regex quoted("\"([^\"]+)\"");
-  int quotes = 0;
-  for (auto m = std::sregex_iterator(diagnostics.begin(), diagnostics.end(), quoted);
-       m != std::sregex_iterator(); ++m) {
-    ++quotes;
-    EXPECT_TRUE(shown.count((*m)[1].str())) << "not a message of the window: " << (*m)[1];
+  const std::vector<std::string> quotes = Quoted(diagnostics);
+  for (const std::string& quote : quotes) {
+    EXPECT_TRUE(shown.count(quote)) << "not a message of the window: " << quote;
   }
-  EXPECT_GE(quotes, 3);
+  EXPECT_GE(quotes.size(), 3U);
 }
