@@ -947,8 +947,10 @@ void ResultMenusTest::printSendsTheSheetToThePrinterSetUp() {
   WorkedExample();
   const QString path = folder->filePath("printed.pdf");
   int asked = 0;
+  QString proposed;
   Menus()->SetPrintDialog([&](QPrinter& printer) {
     ++asked;
+    proposed = printer.outputFileName();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A5));
@@ -956,6 +958,7 @@ void ResultMenusTest::printSendsTheSheetToThePrinterSetUp() {
   });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
   QCOMPARE(asked, 1);
+  QCOMPARE(proposed, home.filePath("Documents/Nitrogen 70 F 10 L 100 g.pdf"));
   QVERIFY2(Status().isEmpty(), qPrintable(Status()));
   QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
   QCOMPARE(MediaBox(path), QPageSize(QPageSize::A5).size(QPageSize::Point));

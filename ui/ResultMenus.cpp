@@ -366,6 +366,12 @@ QPrinter& ResultMenus::Printer() {
 void ResultMenus::Print() {
   if (!result_) return;
   QPrinter& printer = Printer();
+  // Printing into a file proposes the sheet's name where sheets are saved; naming a file makes a
+  // printer print into it, so a real printer is left as it is.
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    printer.setOutputFileName(
+        QDir(StartFolder(QStandardPaths::DocumentsLocation)).filePath(SheetStem() + ".pdf"));
+  }
   if (printDialog_) {
     if (printDialog_(printer)) PrintSheet();
     return;
@@ -381,6 +387,7 @@ void ResultMenus::Print() {
 void ResultMenus::PrintSheet() {
   QPrinter& printer = Printer();
   if (printer.outputFormat() == QPrinter::PdfFormat) {
+    RememberFolder(printer.outputFileName());
     return Write(printer.outputFileName(), CalculationSheetPdf(SheetData(), printer.pageLayout()));
   }
   if (!PrintCalculationSheet(printer, SheetData()) || printer.printerState() == QPrinter::Error) {
@@ -400,18 +407,25 @@ void ResultMenus::ExportSheet() {
 }
 
 // The folder last saved to in this session, else the user's usual folder for the kind of file.
-QString ResultMenus::AskPath(const QString& caption, const QString& name, const QString& filters,
-                             QString* chosenFilter, QStandardPaths::StandardLocation usual) {
+QString ResultMenus::StartFolder(QStandardPaths::StandardLocation usual) const {
   QString folder = lastFolder_;
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(usual);
-  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
-  const QString proposed = QDir(folder).filePath(name);
-  const QString path = saveDialog_ ? saveDialog_(caption, proposed, filters, chosenFilter)
-                                   : QFileDialog::getSaveFileName(&window_, caption, proposed,
-                                                                  filters, chosenFilter);
+  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void ResultMenus::RememberFolder(const QString& path) {
   if (!path.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
     lastFolder_ = QFileInfo(path).absolutePath();
   }
+}
+
+QString ResultMenus::AskPath(const QString& caption, const QString& name, const QString& filters,
+                             QString* chosenFilter, QStandardPaths::StandardLocation usual) {
+  const QString proposed = QDir(StartFolder(usual)).filePath(name);
+  const QString path = saveDialog_ ? saveDialog_(caption, proposed, filters, chosenFilter)
+                                   : QFileDialog::getSaveFileName(&window_, caption, proposed,
+                                                                  filters, chosenFilter);
+  RememberFolder(path);
   return path;
 }
 

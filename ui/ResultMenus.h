@@ -100,6 +100,8 @@ class ResultMenus : public QObject {
   QString SheetStem() const;
   QPrinter& Printer();
 
+  QString StartFolder(QStandardPaths::StandardLocation usual) const;
+  void RememberFolder(const QString& path);
   QString AskPath(const QString& caption, const QString& name, const QString& filters,
                   QString* chosenFilter, QStandardPaths::StandardLocation usual);
   void Write(const QString& path, const QByteArray& bytes);
