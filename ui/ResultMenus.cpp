@@ -3,13 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFocusEvent>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,6 +23,7 @@
 #include "ui/ChartBox.h"
 #include "ui/ChartExport.h"
 #include "ui/FeedbackLine.h"
+#include "ui/FieldEditing.h"
 #include "ui/FormLayout.h"
 #include "ui/ManualWindow.h"
 
@@ -64,13 +62,6 @@ const char* SolvedQuantity(Unknown solved) {
   return "Mass";
 }
 
-// The text field a widget with the focus edits: a line edit, or the text of an editable list.
-QLineEdit* EditedField(QWidget* w) {
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit;
-  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
-  return nullptr;
-}
-
 // The suffixes in a filter such as "JPEG image (*.jpg *.jpeg)", the first one the filter's own.
 QStringList FilterSuffixes(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
@@ -107,9 +98,6 @@ ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& sta
   BuildHelp(bar->addMenu(tr("&Help")));
   for (QAction* action : chartActions_ + resultActions_) action->setEnabled(false);
   connect(&chart_, &ChartBox::Drawn, this, &ResultMenus::ChartDrawn);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* /*old*/, QWidget* now) { FocusChanged(now); });
-  UpdateEdit();
 }
 
 ResultMenus::~ResultMenus() = default;
@@ -138,36 +126,11 @@ void ResultMenus::BuildFile(QMenu* menu) {
       ->setShortcut(Qt::CTRL | Qt::Key_Q);
 }
 
-// The field takes its own keys before the window's shortcuts see them; the entries are how the
-// mouse reaches the same, and they show the keys.
-QAction* ResultMenus::AddEdit(QMenu* menu, const char* name, const char* text,
-                              QKeySequence::StandardKey keys, void (*edit)(QLineEdit& field)) {
-  QAction* action = menu->addAction(tr(text));
-  action->setObjectName(QLatin1String(name));
-  action->setShortcuts(keys);
-  connect(action, &QAction::triggered, this, [this, edit] {
-    if (field_) edit(*field_);
-  });
-  return action;
-}
-
 void ResultMenus::BuildEdit(QMenu* menu) {
   menu->setObjectName(QStringLiteral("menuEdit"));
-  undo_ = AddEdit(menu, "actionUndo", QT_TR_NOOP("&Undo"), QKeySequence::Undo,
-                  [](QLineEdit& f) { f.undo(); });
-  redo_ = AddEdit(menu, "actionRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo,
-                  [](QLineEdit& f) { f.redo(); });
+  new FieldEditing(window_, *menu);
   menu->addSeparator();
-  cut_ = AddEdit(menu, "actionCut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut,
-                 [](QLineEdit& f) { f.cut(); });
-  copy_ = AddEdit(menu, "actionCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy,
-                  [](QLineEdit& f) { f.copy(); });
-  paste_ = AddEdit(menu, "actionPaste", QT_TR_NOOP("&Paste"), QKeySequence::Paste,
-                   [](QLineEdit& f) { f.paste(); });
-  selectAll_ = AddEdit(menu, "actionSelectAll", QT_TR_NOOP("Select &All"), QKeySequence::SelectAll,
-                       [](QLineEdit& f) { f.selectAll(); });
-  menu->addSeparator();
-  // Ctrl+C stays the fields' own copy.
+  // Ctrl+C is the field's Copy.
   resultActions_ << Add(menu, "actionCopyResults", QT_TR_NOOP("Copy R&esults"),
                         &ResultMenus::CopyResults);
   resultActions_.back()->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
@@ -175,13 +138,6 @@ void ResultMenus::BuildEdit(QMenu* menu) {
                        &ResultMenus::CopyImage);
   chartActions_ << Add(menu, "actionCopyChartData", QT_TR_NOOP("Copy Chart &Data"),
                        &ResultMenus::CopyData);
-  // Whether the clipboard holds text is asked only as the menu opens: asking on every keystroke
-  // could wait on another program that owns the clipboard.
-  connect(menu, &QMenu::aboutToShow, this, [this] {
-    UpdateEdit();
-    if (paste_->isEnabled())
-      paste_->setEnabled(QGuiApplication::clipboard()->mimeData()->hasText());
-  });
 }
 
 void ResultMenus::BuildHelp(QMenu* menu) {
@@ -195,51 +151,6 @@ void ResultMenus::BuildHelp(QMenu* menu) {
 
 void ResultMenus::ChartDrawn() {
   for (QAction* action : chartActions_) action->setEnabled(true);
-}
-
-// A menu opened from the keyboard holds the focus while it is open; its entries still act on
-// the field it was opened from, and on the selection that the field drops as the bar takes the
-// keys.
-void ResultMenus::FocusChanged(QWidget* now) {
-  if (qobject_cast<QMenuBar*>(now) && field_ && keptStart_ >= 0) {
-    field_->setSelection(keptStart_, keptLength_);
-  }
-  keptStart_ = -1;
-  if (now == nullptr || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now)) return;
-  QLineEdit* field = now->window() == &window_ ? EditedField(now) : nullptr;
-  if (field != field_) {
-    if (field_) disconnect(field_, nullptr, this, nullptr);
-    if (focused_) focused_->removeEventFilter(this);
-    field_ = field;
-    focused_ = field ? now : nullptr;
-    if (field_) {
-      connect(field_, &QLineEdit::textChanged, this, &ResultMenus::UpdateEdit);
-      connect(field_, &QLineEdit::selectionChanged, this, &ResultMenus::UpdateEdit);
-      focused_->installEventFilter(this);
-    }
-  }
-  UpdateEdit();
-}
-
-bool ResultMenus::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && field_ && field_->hasSelectedText() &&
-      static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
-    keptStart_ = field_->selectionStart();
-    keptLength_ = field_->selectionLength();
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void ResultMenus::UpdateEdit() {
-  const QLineEdit* f = field_;
-  const bool writable = f && !f->isReadOnly();
-  const bool selected = f && f->hasSelectedText();
-  undo_->setEnabled(writable && f->isUndoAvailable());
-  redo_->setEnabled(writable && f->isRedoAvailable());
-  cut_->setEnabled(writable && selected);
-  copy_->setEnabled(selected);
-  paste_->setEnabled(writable);
-  selectAll_->setEnabled(f && !f->text().isEmpty());
 }
 
 void ResultMenus::Calculated(const GasState& s, Unknown solved, const QString& newton) {

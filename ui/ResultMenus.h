@@ -6,7 +6,6 @@
 // whole or not at all; a failure says why in the status line and changes nothing else, a
 // success says so for a few seconds beside it.
 
-#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QStandardPaths>
@@ -27,12 +26,10 @@ class FeedbackLine;
 class QAction;
 class QDialog;
 class QLabel;
-class QLineEdit;
 class QMainWindow;
 class QMenu;
 class QPrinter;
 class QTimer;
-class QWidget;
 struct CalculationSheet;
 
 class ResultMenus : public QObject {
@@ -59,9 +56,6 @@ class ResultMenus : public QObject {
   // The summary Copy Results puts on the clipboard.
   QString ResultsText() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   struct Result {
     GasState state;
@@ -70,14 +64,10 @@ class ResultMenus : public QObject {
   };
 
   QAction* Add(QMenu* menu, const char* name, const char* text, void (ResultMenus::*run)());
-  QAction* AddEdit(QMenu* menu, const char* name, const char* text, QKeySequence::StandardKey keys,
-                   void (*edit)(QLineEdit& field));
   void BuildFile(QMenu* menu);
   void BuildEdit(QMenu* menu);
   void BuildHelp(QMenu* menu);
   void ChartDrawn();
-  void FocusChanged(QWidget* now);
-  void UpdateEdit();
 
   void Print();
   void PrintSheet();
@@ -118,16 +108,7 @@ class ResultMenus : public QObject {
   std::optional<Result> result_;
   QList<QAction*> resultActions_;
   QList<QAction*> chartActions_;
-  QAction* undo_ = nullptr;
-  QAction* redo_ = nullptr;
-  QAction* cut_ = nullptr;
-  QAction* copy_ = nullptr;
-  QAction* paste_ = nullptr;
-  QAction* selectAll_ = nullptr;
-  QPointer<QLineEdit> field_;            // the text field the Edit entries act on
-  QPointer<QWidget> focused_;            // the control that holds it: the field or its list
-  int keptStart_ = -1, keptLength_ = 0;  // its selection as the menu bar took the keys
-  QString lastFolder_;                   // the folder last chosen in this session
+  QString lastFolder_;  // the folder last chosen in this session
   std::unique_ptr<QPrinter> printer_;
   QPointer<QDialog> manual_;
   FeedbackLine* done_ = nullptr;
