@@ -22,8 +22,8 @@ const QStringList& ChartNames() {
   static const QStringList names = [] {
     QStringList n{"Label5",  "Label6",       "Label9",       "Label11",
                   "Label12", "HScroll1.min", "HScroll1.max", "HScroll1"};
-    n << Numbered("Label3", 10) << Numbered("Label4", 9) << Numbered("Line4", Line4Count);
-    for (const QString& line : Numbered("Line4", Line4Count)) n << line + ".shown";
+    n << Numbered("Label3", 10) << Numbered("Label4", 9) << Numbered("Line4", DashShapeCount);
+    for (const QString& line : Numbered("Line4", DashShapeCount)) n << line + ".shown";
     return n;
   }();
   return names;
