@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its build and its tests need, only those missing.
 # Usage: deps.sh [GROUP...]   GROUP is runtime, build or test; no group means all three.
+# The build and the package's own test run take their packages from debian/control, so make deps
+# and dpkg-buildpackage always ask for the same.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+control=$here/../debian/control
+
+# The entries of one field of debian/control, one a line, versions and architectures left out,
+# only the first of alternatives, a build profile restriction kept after the name.
+Field() {
+  sed -n "/^$1:/,/^[^ ]/{ s/^$1://p; t; /^ /p; }" "$control" | tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/  */ /g' -e 's/^ //' -e 's/ $//' |
+    grep -v -e '^$' -e '^\${'
+}
+# debhelper-compat is the virtual package debhelper provides; dpkg would never see it installed.
+build_depends=$(Field Build-Depends | sed 's/^debhelper-compat$/debhelper/')
 
 # The faces the window falls back to; the package depends on the same list.
 mapfile -t fonts < <(grep -v '^#' "$here/../packaging/font-packages")
-
-runtime=(libqt6widgets6 libqt6svg6 "${fonts[@]}")
-# file and dpkg-dev let CPack compute the package's library dependencies.
-build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin dpkg-dev file)
-test=(
-  libgtest-dev libgmock-dev libbenchmark-dev
-  locales-all xvfb xauth mount
+# The Qt libraries come into the package's Depends from the program itself, the rest from control.
+mapfile -t depends < <(Field Depends)
+runtime=(libqt6widgets6 libqt6svg6 "${fonts[@]}" "${depends[@]}")
+# build-essential is what every Debian package build may take for granted.
+mapfile -t build < <(grep -v '<' <<<"$build_depends")
+build=(build-essential "${build[@]}")
+# What the package's own test run needs, then what the rest of the suite and its tools need.
+mapfile -t test < <(sed -n 's/ <!nocheck>$//p' <<<"$build_depends")
+test+=(
+  xvfb xauth mount
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang-format
   clang-14 libclang-rt-14-dev
