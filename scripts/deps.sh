@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its build and its tests need, only those missing.
 # Usage: deps.sh [GROUP...]   GROUP is runtime, build or test; no group means all three.
+#        deps.sh --list GROUP...   prints the packages instead, one a line.
 # The build and the package's own test run take their packages from debian/control, so make deps
 # and dpkg-buildpackage always ask for the same.
 set -euo pipefail
@@ -50,6 +51,11 @@ InstallMissing() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
+fi
 [ $# -gt 0 ] || set -- runtime build test
 packages=()
 for group in "$@"; do
@@ -63,4 +69,8 @@ for group in "$@"; do
       ;;
   esac
 done
-InstallMissing "${packages[@]}"
+if $list; then
+  printf '%s\n' "${packages[@]}"
+else
+  InstallMissing "${packages[@]}"
+fi
