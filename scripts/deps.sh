@@ -39,6 +39,8 @@ test+=(
 InstallMissing() {
   local missing=() p
   for p in "$@"; do
+    # Groups share packages (the fonts); each is named once.
+    [[ " ${missing[*]} " == *" $p "* ]] && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
