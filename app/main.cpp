@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     return reply->status;
   }
   QApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
+  QGuiApplication::setDesktopFileName("io.github.gaseos.gaseos");
   QuitOnTerm(app);
   MainWindow window;
   window.showMaximized();
