@@ -99,9 +99,8 @@ Outcome<Range> ReadRange(const ChartInputs& in) {
 }
 
 void SetTitle(ChartPlan& plan, const ChartInputs& in) {
-  plan.title = "Pressure vs. Temperature for ";
-  plan.title.append(in.grams).append(" grams of ").append(in.gas);
-  plan.title.append(" in a ").append(in.litres).append(" liter tank.");
+  plan.title = {MessageId::ChartTitle,
+                {std::string(in.grams), std::string(in.gas), std::string(in.litres)}};
 }
 
 void SetDashColumns(Chart& c) {

@@ -353,7 +353,7 @@ void ResultMenus::SaveImage() {
   if (path.isEmpty()) return;
   path = WithSuffix(path, filter, filters);
   const QFileInfo file(path);
-  const QString title = QText(session_.Chart()->title);
+  const QString title = MessageText(session_.Chart()->title);
   const auto is = [&file](const QString& format) {
     return FilterSuffixes(format).contains(file.suffix(), Qt::CaseInsensitive);
   };
