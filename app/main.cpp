@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "ui/MainWindow.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     return reply->status;
   }
   QApplication app(argc, argv);
+  LoadTranslations(app);
   QGuiApplication::setDesktopFileName("io.github.gaseos.gaseos");
   QuitOnTerm(app);
   MainWindow window;

@@ -100,6 +100,10 @@ Calculator::Calculator() {
   starting_ = texts_;
 }
 
+void Calculator::SetGasNames(std::vector<std::string> names) {
+  if (names.size() == GasCount) gasEntries_ = std::move(names);
+}
+
 // ------------------------------------------------------------------------------------ events
 
 Answer Calculator::Edited(Field f, std::string_view text) {
@@ -186,7 +190,7 @@ Answer Calculator::RangeClicked() {
   const Outcome<ChartPlan> plan =
       PlanChart(state_, table_,
                 {texts_[Field::Start], texts_[Field::Stop], texts_[Field::Grams],
-                 texts_[Field::Gas], texts_[Field::Litres]});
+                 texts_[Field::Gas], texts_[Field::Litres], gasEntries_});
   if (!plan) {
     Fail(plan.fault(), ChartFaultFields(plan.fault()));
     return Finish();
@@ -273,8 +277,9 @@ Answer Calculator::Finish() {
   Answer a = std::move(answer_);
   answer_ = Answer{};
   const PerField<std::string>& t = texts_;
-  missing_ = MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
-                                      t[Field::Pascals], t[Field::Litres], t[Field::Grams]});
+  missing_ =
+      MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
+                               t[Field::Pascals], t[Field::Litres], t[Field::Grams], gasEntries_});
   if (missing_ != shownMissing_) {
     a.calculate = CalculatePlace{missing_};
     shownMissing_ = missing_;
@@ -341,21 +346,21 @@ void Calculator::SetInputNote(Field f, std::optional<Message> note) {
 }
 
 void Calculator::GasTyped() {
-  SelectGas(state_, loops_, table_, texts_[Field::Gas]);
-  answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas])};
+  SelectGas(state_, loops_, table_, texts_[Field::Gas], gasEntries_);
+  answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas], gasEntries_)};
 }
 
 // Leaving the box writes a gas name in the list's spelling; any other text is noted.
 void Calculator::GasLeft() {
   const std::string text = texts_[Field::Gas];
-  if (const std::optional<std::size_t> row = GasNamed(table_, text)) {
-    const std::string spelled(table_.name[*row]);
+  if (const std::optional<std::size_t> row = GasNamed(table_, text, gasEntries_)) {
+    const std::string spelled = gasEntries_[*row];
     if (spelled != text) {
       texts_[Field::Gas] = spelled;
       answer_.writes.push_back({Field::Gas, spelled});
     }
   }
-  SetInputNote(Field::Gas, GasNote(table_, text));
+  SetInputNote(Field::Gas, GasNote(table_, text, gasEntries_));
 }
 
 // Leaving acts only when the user changed the field since the focus arrived or the program
@@ -418,8 +423,9 @@ bool Calculator::Refuses(const std::vector<Field>& read) {
 
 void Calculator::Calculate() {
   const PerField<std::string>& t = texts_;
-  missing_ = MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
-                                      t[Field::Pascals], t[Field::Litres], t[Field::Grams]});
+  missing_ =
+      MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
+                               t[Field::Pascals], t[Field::Litres], t[Field::Grams], gasEntries_});
   if (!missing_) return;
   const Unknown unknown = *missing_;
   if (Refuses(ReadBy(unknown))) return;
@@ -463,7 +469,7 @@ void Calculator::Calculate() {
 void Calculator::Readout(int value, bool withChart) {
   const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
   const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
-                                 texts_[Field::Litres], texts_[Field::Grams]);
+                                 texts_[Field::Litres], texts_[Field::Grams], gasEntries_);
   const ChartInputsSeen now = ReadoutInputs();
   ChartInputsSeen drawn = chartInputs_;
   drawn.start.clear();
@@ -485,8 +491,8 @@ void Calculator::Readout(int value, bool withChart) {
 }
 
 Calculator::ChartInputsSeen Calculator::ChartInputsNow() const {
-  return {GasNamed(table_, texts_[Field::Gas]), texts_[Field::Grams], texts_[Field::Litres],
-          texts_[Field::Start], texts_[Field::Stop]};
+  return {GasNamed(table_, texts_[Field::Gas], gasEntries_), texts_[Field::Grams],
+          texts_[Field::Litres], texts_[Field::Start], texts_[Field::Stop]};
 }
 
 // A readout reads the gas, the mass and the volume, not the chart's range.

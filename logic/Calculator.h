@@ -82,6 +82,11 @@ class Calculator {
  public:
   Calculator();
 
+  // The gas names the window's list shows, one per table row in table order (the names in the
+  // user's language): the list's entries from then on, accepted as typed besides the table's own
+  // names and written back when the gas box is left. A list of another length changes nothing.
+  void SetGasNames(std::vector<std::string> names);
+
   // The user's events.
   Answer Edited(Field f, std::string_view text);  // typed, pasted or undone: the text now
   Answer Entered(Field f);                        // the focus arrived

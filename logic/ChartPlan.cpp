@@ -99,9 +99,8 @@ Outcome<Range> ReadRange(const ChartInputs& in) {
 }
 
 void SetTitle(ChartPlan& plan, const ChartInputs& in) {
-  plan.title = "Pressure vs. Temperature for ";
-  plan.title.append(in.grams).append(" grams of ").append(in.gas);
-  plan.title.append(" in a ").append(in.litres).append(" liter tank.");
+  plan.title = {MessageId::ChartTitle,
+                {std::string(in.grams), std::string(in.gas), std::string(in.litres)}};
 }
 
 void SetDashColumns(Chart& c) {
@@ -313,7 +312,7 @@ Done AddPhase(Chart& c, std::size_t row) {
 }
 
 Done Build(Chart& c, const ChartInputs& in) {
-  const std::optional<std::size_t> row = GasNamed(c.t, in.gas);
+  const std::optional<std::size_t> row = GasNamed(c.t, in.gas, in.gasNames);
   if (!row) return Fault::NoGasChosen;
   SetTitle(c.plan, in);
   SetDashColumns(c);
@@ -375,14 +374,15 @@ Outcome<ChartPlan> PlanChart(const GasState& s, const GasTable& t, const ChartIn
 }
 
 Readout ReadSlider(const GasState& constants, const GasTable& t, std::int16_t value,
-                   std::string_view gas, std::string_view litres, std::string_view grams) {
+                   std::string_view gas, std::string_view litres, std::string_view grams,
+                   ShownGasNames shown) {
   GasState s = constants;
   const int degrees = value - 100;
   // Only a slider set below -32668 leaves the 16-bit range; its text is the same digits.
   std::string temperature = degrees >= std::numeric_limits<std::int16_t>::min()
                                 ? TextOf(static_cast<std::int16_t>(degrees))
                                 : TextOf(static_cast<double>(degrees));
-  if (!GasNamed(t, gas)) return {temperature, Fault::NoGasChosen, s};
+  if (!GasNamed(t, gas, shown)) return {temperature, Fault::NoGasChosen, s};
   if (!PositiveAmounts(ValueOf(litres), ValueOf(grams))) {
     return {temperature, Fault::NoMassOrVolume, s};
   }

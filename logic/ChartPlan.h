@@ -13,6 +13,7 @@
 #include "core/Outcome.h"
 #include "logic/LoopCounter.h"
 #include "logic/Message.h"
+#include "logic/Panel.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
@@ -47,6 +48,7 @@ struct ChartInputs {
   std::string_view grams;
   std::string_view gas;
   std::string_view litres;
+  ShownGasNames gasNames{};  // the names the gas list shows, besides the table's
 };
 
 // The chart's working values as the sweep leaves them.
@@ -59,7 +61,7 @@ struct ChartWork {
 };
 
 struct ChartPlan {
-  std::string title;
+  Message title;                            // the gas, mass and volume as typed
   std::array<std::string, 9> tempLabels;    // under every second vertical grid line
   std::array<std::string, 10> pressLabels;  // beside the horizontal grid lines, lowest first
   // Gauge psi at Start and at Stop, cut to three decimals as the readout shows them.
@@ -108,4 +110,4 @@ struct Readout {
   GasState state;
 };
 Readout ReadSlider(const GasState& s, const GasTable& t, std::int16_t value, std::string_view gas,
-                   std::string_view litres, std::string_view grams);
+                   std::string_view litres, std::string_view grams, ShownGasNames shown = {});

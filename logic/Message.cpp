@@ -114,6 +114,8 @@ constexpr auto Templates = std::to_array<Template>({
      TRANSLATABLE("Message", "out of date: computed for %1 at %2 °F, %3 psi, %4 liters")},
     {MessageId::TwinNotConverted,
      TRANSLATABLE("Message", "out of date: %1 could not be converted")},
+    {MessageId::ChartTitle,
+     TRANSLATABLE("Message", "Pressure vs. Temperature for %1 grams of %2 in a %3 liter tank.")},
 });
 
 // Where a UTF-8 sequence starting with this byte ends, counted from it.

@@ -53,6 +53,8 @@ enum class MessageId : std::uint8_t {
   ComputedForVolume,    // %3 psi, %4 grams
   ComputedForMass,      // %3 psi, %4 liters
   TwinNotConverted,     // %1 the field that could not be converted
+  // The chart's title: %1 grams, %2 the gas, %3 liters, as typed.
+  ChartTitle,
 };
 
 // A gas by its table row, named as the gas list names it, or in the middle of a sentence

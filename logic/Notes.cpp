@@ -43,8 +43,8 @@ std::optional<Message> ReadingNote(Field field, std::string_view text) {
   return Message{MessageId::ReadInPart, {field, Quoted(text), TextOf(ValueOf(text))}};
 }
 
-std::optional<Message> GasNote(const GasTable& t, std::string_view gasText) {
-  if (gasText.empty() || GasNamed(t, gasText)) return std::nullopt;
+std::optional<Message> GasNote(const GasTable& t, std::string_view gasText, ShownGasNames shown) {
+  if (gasText.empty() || GasNamed(t, gasText, shown)) return std::nullopt;
   return Message{MessageId::NotAGas, {Quoted(gasText)}};
 }
 

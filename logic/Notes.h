@@ -9,6 +9,7 @@
 
 #include "logic/Fields.h"
 #include "logic/Message.h"
+#include "logic/Panel.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
@@ -17,7 +18,8 @@
 std::optional<Message> ReadingNote(Field field, std::string_view text);
 
 // "'Xenon' is not one of the ten gases"; nothing for a gas name or an empty box.
-std::optional<Message> GasNote(const GasTable& t, std::string_view gasText);
+std::optional<Message> GasNote(const GasTable& t, std::string_view gasText,
+                               ShownGasNames shown = {});
 
 // The notes on the state a calculation or a readout left. volumeSolved: the molar volume came
 // from the solver at a given pressure (a volume or a mass calculation), not from the fields.

@@ -39,18 +39,39 @@ double LbToGram(double x) {
   return x * 453.592;
 }
 
-// Equal ignoring the case of ASCII letters, which is all the gas names hold.
 // A comma number is given but cannot be read; its value never decides readiness.
 double ReadinessValue(std::string_view text) {
   return HasDecimalComma(text) ? 1 : ValueOf(text);
 }
 
+// The next code point of UTF-8 text from `i` on, lower-cased where it is a capital of the Latin
+// alphabets (ASCII, Latin-1, Latin Extended-A), which is all that gas names are written in. A
+// byte that starts no sequence stands for itself.
+char32_t NextLower(std::string_view text, std::size_t& i) {
+  const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  char32_t c = byte(i++);
+  if (c >= 0xC0 && c < 0xE0 && i < text.size() && (byte(i) & 0xC0) == 0x80) {
+    c = ((c & 0x1F) << 6) | (byte(i++) & 0x3F);
+  }
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  const bool evenCapitals =
+      (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if ((evenCapitals && c % 2 == 0) || (oddCapitals && c % 2 == 1)) return c + 1;
+  if (c == 0x178) return 0xFF;  // Ÿ
+  return c;
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (NextLower(a, i) != NextLower(b, j)) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+bool NamesRow(std::string_view text, const GasTable& t, ShownGasNames shown, std::size_t row) {
+  return SameLetters(text, t.name[row]) || (row < shown.size() && SameLetters(text, shown[row]));
 }
 
 const LinkedField& PairOf(Field f) {
@@ -86,16 +107,18 @@ std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t) {
   return names;
 }
 
-std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText) {
+std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText,
+                                    ShownGasNames shown) {
   for (std::size_t row = 0; row < GasCount; ++row) {
-    if (SameLetters(gasText, t.name[row])) return row;
+    if (NamesRow(gasText, t, shown, row)) return row;
   }
   return std::nullopt;
 }
 
-void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText) {
+void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText,
+               ShownGasNames shown) {
   for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
-    if (SameLetters(gasText, t.name[RowOf(loop.LoopI)])) s.GasIndex = loop.LoopI;
+    if (NamesRow(gasText, t, shown, RowOf(loop.LoopI))) s.GasIndex = loop.LoopI;
   }
 }
 
@@ -104,7 +127,7 @@ std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in) 
   const double p = ReadinessValue(in.pascals);
   const double v = ReadinessValue(in.litres);
   const double m = ReadinessValue(in.grams);
-  const bool g = GasNamed(t, in.gas).has_value();
+  const bool g = GasNamed(t, in.gas, in.gasNames).has_value();
   if (p > 0 && v > 0 && m == 0 && g) return Unknown::Mass;
   if (p > 0 && v == 0 && m > 0 && g) return Unknown::Volume;
   if (p == 0 && v > 0 && m > 0 && g) return Unknown::Pressure;

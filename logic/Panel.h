@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +26,24 @@ enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
 // The ten gas names in table order, for the gas list; leaves LoopI at 10.
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t);
 
-// The row whose name the text is, ignoring letter case; blanks count ("Air " is no gas).
-std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText);
+// The names the gas list shows, in table order, where they are not the table's own (the list in
+// the user's language); empty when the list shows the table's names.
+using ShownGasNames = std::span<const std::string>;
+
+// The row whose name the text is, the table's or the shown one, ignoring letter case (of the
+// Latin letters, accented ones too); blanks count ("Air " is no gas).
+std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText,
+                                    ShownGasNames shown = {});
 
 // Sets GasIndex to the row GasNamed finds; a text that names no gas keeps the previous index.
 // Leaves LoopI at 10.
-void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText);
+void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText,
+               ShownGasNames shown = {});
 
-// The texts the readiness test reads.
+// The texts the readiness test reads, and the names the gas list shows.
 struct ReadyTexts {
   std::string_view celsius, fahrenheit, gas, pascals, litres, grams;
+  ShownGasNames gasNames{};
 };
 
 // The one missing quantity, or none when Calculate must stay hidden (also while the gas text

@@ -5,24 +5,25 @@
 
 #include "core/NumberText.h"
 #include "logic/Panel.h"
+#include "logic/Translatable.h"
 #include "model/GasTable.h"
 
 namespace {
 
 std::string Full(double x) {
-  return std::isfinite(x) ? TextOf(x) : "out of range";
+  return std::isfinite(x) ? TextOf(x) : TRANSLATABLE("ResultSummary", "out of range");
 }
 
 const char* SolvedWord(Unknown solved) {
   switch (solved) {
     case Unknown::Pressure:
-      return "pressure";
+      return TRANSLATABLE("ResultSummary", "pressure");
     case Unknown::Volume:
-      return "volume";
+      return TRANSLATABLE("ResultSummary", "volume");
     case Unknown::Mass:
       break;
   }
-  return "mass";
+  return TRANSLATABLE("ResultSummary", "mass");
 }
 
 // A tab or a line break inside a cell would split it into further columns or rows.
@@ -38,22 +39,23 @@ SummaryRow Word(std::string quantity, std::string value) {
 }
 
 SummaryRow NewtonRow(const CalculationRecord& r) {
-  const char* quantity = "Last Newton step";
+  const char* quantity = TRANSLATABLE("ResultSummary", "Last Newton step");
   if (r.solved == Unknown::Pressure) {
-    return Word(quantity, "none: the pressure is computed directly");
+    return Word(quantity, TRANSLATABLE("ResultSummary", "none: the pressure is computed directly"));
   }
-  if (!r.newtonStep) return Word(quantity, "none");
-  return {quantity, *r.newtonStep, "L/mol"};
+  if (!r.newtonStep) return Word(quantity, TRANSLATABLE("ResultSummary", "none"));
+  return {quantity, *r.newtonStep, TRANSLATABLE("ResultSummary", "L/mol")};
 }
 
 SummaryRow NotesRow(const std::vector<Message>& notes, const NoteText& noteText) {
-  if (notes.empty()) return Word("Notes", "none");
+  if (notes.empty())
+    return Word(TRANSLATABLE("ResultSummary", "Notes"), TRANSLATABLE("ResultSummary", "none"));
   std::string joined;
   for (const Message& note : notes) {
     if (!joined.empty()) joined.append("; ");
     joined.append(noteText(note));
   }
-  return {"Notes", OneCell(joined), ""};
+  return {TRANSLATABLE("ResultSummary", "Notes"), OneCell(joined), ""};
 }
 
 }  // namespace
@@ -62,23 +64,35 @@ std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteTe
   const GasState& s = r.state;
   const double idealAtm = (s.Rgas * s.TempK) / s.MolarVol;
   return {
-      {"Gas", std::string(GasName(r.GasRow())), ""},
-      {"Temperature", Full(s.TempF), "°F"},
-      {"Temperature", Full(((s.TempF - 32) * 5) / 9), "°C"},
-      {"Temperature", Full(s.TempK), "K (0 °C = 273.16 K)"},
-      {"Pressure", Full(s.PsiGauge), "psi gauge"},
-      {"Pressure", Full(s.PressAtm * s.Patm), "psi absolute"},
-      {"Pressure", Full(s.PsiGauge * PascalsPerPsi), "Pa gauge"},
-      {"Volume", Full(s.VolumeL), "L"},
-      {"Volume", Full(s.VolumeL * CuInPerLitre), "cu.in."},
-      {"Mass", Full(s.MassG), "g"},
-      {"Mass", Full(s.MassG * OuncesPerGram / OuncesPerPound), "lb"},
-      {"Molar volume", Full(s.MolarVol), "L/mol"},
-      {"Density", Full(s.MassG / s.VolumeL), "kg/m³"},
-      {"Compressibility factor Z = P·v/(R·T)", Full((s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK)),
-       ""},
-      {"Ideal-gas pressure at the same T and v", Full((idealAtm - 1) * s.Patm), "psi gauge"},
-      Word("Computed", SolvedWord(r.solved)),
+      {TRANSLATABLE("ResultSummary", "Gas"), std::string(GasName(r.GasRow())), ""},
+      {TRANSLATABLE("ResultSummary", "Temperature"), Full(s.TempF),
+       TRANSLATABLE("ResultSummary", "°F")},
+      {TRANSLATABLE("ResultSummary", "Temperature"), Full(((s.TempF - 32) * 5) / 9),
+       TRANSLATABLE("ResultSummary", "°C")},
+      {TRANSLATABLE("ResultSummary", "Temperature"), Full(s.TempK),
+       TRANSLATABLE("ResultSummary", "K (0 °C = 273.16 K)")},
+      {TRANSLATABLE("ResultSummary", "Pressure"), Full(s.PsiGauge),
+       TRANSLATABLE("ResultSummary", "psi gauge")},
+      {TRANSLATABLE("ResultSummary", "Pressure"), Full(s.PressAtm * s.Patm),
+       TRANSLATABLE("ResultSummary", "psi absolute")},
+      {TRANSLATABLE("ResultSummary", "Pressure"), Full(s.PsiGauge * PascalsPerPsi),
+       TRANSLATABLE("ResultSummary", "Pa gauge")},
+      {TRANSLATABLE("ResultSummary", "Volume"), Full(s.VolumeL),
+       TRANSLATABLE("ResultSummary", "L")},
+      {TRANSLATABLE("ResultSummary", "Volume"), Full(s.VolumeL * CuInPerLitre),
+       TRANSLATABLE("ResultSummary", "cu.in.")},
+      {TRANSLATABLE("ResultSummary", "Mass"), Full(s.MassG), TRANSLATABLE("ResultSummary", "g")},
+      {TRANSLATABLE("ResultSummary", "Mass"), Full(s.MassG * OuncesPerGram / OuncesPerPound),
+       TRANSLATABLE("ResultSummary", "lb")},
+      {TRANSLATABLE("ResultSummary", "Molar volume"), Full(s.MolarVol),
+       TRANSLATABLE("ResultSummary", "L/mol")},
+      {TRANSLATABLE("ResultSummary", "Density"), Full(s.MassG / s.VolumeL),
+       TRANSLATABLE("ResultSummary", "kg/m³")},
+      {TRANSLATABLE("ResultSummary", "Compressibility factor Z = P·v/(R·T)"),
+       Full((s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK)), ""},
+      {TRANSLATABLE("ResultSummary", "Ideal-gas pressure at the same T and v"),
+       Full((idealAtm - 1) * s.Patm), TRANSLATABLE("ResultSummary", "psi gauge")},
+      Word(TRANSLATABLE("ResultSummary", "Computed"), SolvedWord(r.solved)),
       NewtonRow(r),
       NotesRow(r.notes, noteText),
   };

@@ -20,7 +20,8 @@ struct SummaryRow {
 };
 
 // How a note is written into the summary: in English for other programs, or as the window
-// shows it.
+// shows it. The other words are English; the calculation sheet, a document for people, shows
+// them through the translations (context "ResultSummary").
 using NoteText = std::function<std::string(const Message&)>;
 
 // The calculation as its record holds it, with the notes that were in force for it.

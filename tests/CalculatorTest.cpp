@@ -302,6 +302,41 @@ TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
   EXPECT_EQ(session.State().GasIndex, 7.0f);  // a text naming no gas keeps the last one
 }
 
+// The window hands the session the names its list shows in the user's language: those are
+// the entries, a name typed in either language names its gas, leaving writes the list's name,
+// and the results stay data in English.
+TEST_F(Session, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
+  std::vector<std::string> german{"Helium",     "Neon", "Argon",        "Wasserstoff", "Stickstoff",
+                                  "Sauerstoff", "Luft", "Kohlendioxid", "Ammoniak",    "Methan"};
+  session.SetGasNames(german);
+  EXPECT_EQ(session.GasEntries(), german);
+  EXPECT_EQ(session.GasChosen(4).gasEntry->row, 4u);
+  EXPECT_EQ(session.Text(Field::Gas), "Stickstoff");
+  for (const char* typed : {"STICKSTOFF", "nitrogen"}) {
+    session.Entered(Field::Gas);
+    EXPECT_EQ(session.Edited(Field::Gas, typed).gasEntry->row, 4u) << typed;
+    EXPECT_EQ(session.Left(Field::Gas).writes,
+              (std::vector<FieldText>{{Field::Gas, "Stickstoff"}}));
+  }
+  Type(Field::Gas, "Kohlendioxid");
+  EXPECT_EQ(session.State().GasIndex, 7.0f);
+  EXPECT_TRUE(session.Notes().empty());
+  WorkedExample("Luft");
+  EXPECT_EQ(session.CalculateAt(), Unknown::Pressure);
+  session.CalculateClicked();
+  EXPECT_EQ(SummarizeResult(*session.LastCalculation()).front().value, "Air");
+  Type(Field::Gas, "Stikstof");
+  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Stikstof' is not one of the ten gases"});
+}
+
+TEST_F(Session, GasNamesOfAnotherLengthChangeNothing) {
+  const std::vector<std::string> english = session.GasEntries();
+  session.SetGasNames({"Stickstoff"});
+  EXPECT_EQ(session.GasEntries(), english);
+  Type(Field::Gas, "Stickstoff");
+  EXPECT_EQ(session.Notes().size(), 1u);
+}
+
 class Chart : public Session {
  protected:
   void Range(std::string_view gas, std::string_view litres, std::string_view grams,

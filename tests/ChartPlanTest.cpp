@@ -209,7 +209,8 @@ TEST_F(ChartTest, WorkedExamples) {
 TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
   Outcome<ChartPlan> plan = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
   ASSERT_TRUE(plan.ok());
-  EXPECT_EQ(plan->title, "Pressure vs. Temperature for 100 grams of Nitrogen in a 10 liter tank.");
+  EXPECT_EQ(EnglishText(plan->title),
+            "Pressure vs. Temperature for 100 grams of Nitrogen in a 10 liter tank.");
   for (std::size_t i = 0; i < plan->dashes.size(); ++i) {
     const LineShape& dash = plan->dashes[i];
     EXPECT_EQ(dash.X1, static_cast<float>(1200 + 90 * i)) << i;
@@ -266,7 +267,7 @@ TEST_F(ChartTest, TextsGoInAsTyped) {
   Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
   ASSERT_TRUE(typed.ok());
   ASSERT_TRUE(plain.ok());
-  EXPECT_EQ(typed->title,
+  EXPECT_EQ(EnglishText(typed->title),
             "Pressure vs. Temperature for  100 g grams of NITROGEN in a 10 L liter tank.");
   EXPECT_EQ(typed->tempLabels[0], "32.0");
   EXPECT_EQ(typed->tempLabels[8], " 192");

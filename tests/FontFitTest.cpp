@@ -1,6 +1,7 @@
 // The window as a clean system draws it: fontconfig sees only the font files of the packages
 // the .deb depends on (FONT_FILES, colon-separated), and every fixed text must fit its box in
-// the face the window gets from them. Controls are found by objectName only.
+// the face the window gets from them, in the language LANGUAGE names, without type or letter
+// spacing below what reads well. Controls are found by objectName only.
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +27,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ui/ChartBox.h"
 #include "ui/MainWindow.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -149,6 +152,13 @@ void ExpectNone(const QStringList& misfits) {
   QVERIFY2(misfits.isEmpty(), qPrintable(QString::number(misfits.size()) + " texts do not fit"));
 }
 
+bool OnChart(const QWidget* w) {
+  for (; w != nullptr; w = w->parentWidget()) {
+    if (qobject_cast<const ChartBox*>(w) != nullptr) return true;
+  }
+  return false;
+}
+
 void CheckLineEdit(QStringList& misfits, const QString& control, const QLineEdit* box,
                    const QString& text) {
   Check(misfits, control, LineEditNeeds(box, box->font(), text), LineEditRoom(box), text);
@@ -167,6 +177,7 @@ class FontFitTest : public QObject {
   void chartLabels();
   void buttons();
   void gasNames();
+  void fittedTextsStayReadable();
   void windowUsesOnlyTheExposedFonts();
 
  private:
@@ -302,6 +313,31 @@ void FontFitTest::gasNames() {
   ExpectNone(misfits);
 }
 
+// A text that needs smaller type or closer letters than this is too long for its box and must be
+// worded shorter. The chart's own labels keep the sizes the chart was drawn with.
+void FontFitTest::fittedTextsStayReadable() {
+  constexpr qreal SmallestPoints = 7;
+  constexpr qreal TightestSpacing = -1;
+  QStringList unreadable;
+  const QWidget* bar = window_->statusBar();
+  for (const QWidget* w : window_->findChildren<QWidget*>()) {
+    const bool fitted = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w) ||
+                        qobject_cast<const QPushButton*>(w);
+    if (!fitted || bar->isAncestorOf(w) || OnChart(w)) continue;
+    const QFont font = w->font();
+    const bool tight = font.letterSpacingType() == QFont::AbsoluteSpacing &&
+                       font.letterSpacing() < TightestSpacing;
+    if (font.pointSizeF() < SmallestPoints || tight) {
+      unreadable << QStringLiteral("%1: %2 pt, letters %3 px apart")
+                        .arg(w->objectName())
+                        .arg(font.pointSizeF())
+                        .arg(font.letterSpacing());
+    }
+  }
+  for (const QString& line : unreadable) qWarning("unreadable: %s", qPrintable(line));
+  QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
+}
+
 int main(int argc, char* argv[]) {
   const QTemporaryDir root;
   if (FontFiles().isEmpty() || !root.isValid() || !ExposeOnly(FontFiles(), root.path())) {
@@ -309,6 +345,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   QApplication app(argc, argv);
+  LoadTranslations(app);
   FontFitTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -68,6 +68,53 @@ TEST_F(PanelLogic, TypingAirLetterByLetterSelectsItAtTheThirdLetterAndKeepsIt) {
   }
 }
 
+// A list shown in the user's language: its names name their rows as the table's do, in any
+// letter case of the Latin alphabets; the table's own names stay accepted.
+const std::vector<std::string> FrenchNames{"Hélium",   "Néon",    "Argon", "Hydrogène",
+                                           "Azote",    "Oxygène", "Air",   "Gaz carbonique",
+                                           "Ammoniac", "Méthane"};
+
+struct ShownNameCase {
+  const char* text;
+  std::optional<std::size_t> row;
+};
+
+class ShownGasNamesCase : public PanelLogic, public ::testing::WithParamInterface<ShownNameCase> {};
+
+TEST_P(ShownGasNamesCase, NameTheirRowsBesideTheTablesNames) {
+  EXPECT_EQ(GasNamed(table, GetParam().text, FrenchNames), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShownGasNamesCase,
+    ::testing::Values(ShownNameCase{"Azote", 4}, ShownNameCase{"aZOTE", 4},
+                      ShownNameCase{"Nitrogen", 4}, ShownNameCase{"HÉLIUM", 0},
+                      ShownNameCase{"mÉthanE", 9}, ShownNameCase{"GAZ CARBONIQUE", 7},
+                      ShownNameCase{"Helium", 0}, ShownNameCase{"Hélium ", std::nullopt},
+                      ShownNameCase{"Helium\xCC\x81", std::nullopt},  // a combining accent
+                      ShownNameCase{"H\xC3", std::nullopt},           // a sequence cut short
+                      ShownNameCase{"Stickstoff", std::nullopt}, ShownNameCase{"", std::nullopt}));
+
+// Capitals beyond Latin-1 fold too (Latin Extended-A), and no letter folds into another one.
+TEST_F(PanelLogic, ShownNamesFoldLatinExtendedCapitals) {
+  std::vector<std::string> names = FrenchNames;
+  names[1] = "Łódź";
+  EXPECT_EQ(GasNamed(table, "ŁÓDŹ", names), 1u);
+  EXPECT_EQ(GasNamed(table, "łódź", names), 1u);
+  EXPECT_EQ(GasNamed(table, "Lodz", names), std::nullopt);
+  names[2] = "Ÿ";
+  EXPECT_EQ(GasNamed(table, "ÿ", names), 2u);
+}
+
+TEST_F(PanelLogic, ShownNameSelectsTheGasAndMakesTheFormReady) {
+  SelectGas(state, loop, table, "Nitrogen");
+  SelectGas(state, loop, table, "gaz carbonique", FrenchNames);
+  EXPECT_EQ(state.GasIndex, 7.0f);
+  EXPECT_EQ(MissingQuantity(table, {"", "70", "Azote", "0", "10", "100", FrenchNames}),
+            Unknown::Pressure);
+  EXPECT_EQ(MissingQuantity(table, {"", "70", "Azote", "0", "10", "100"}), std::nullopt);
+}
+
 // --- Readiness decision ---
 
 struct ReadyCase {

@@ -1,6 +1,6 @@
 // gaseos-show: the window as the pictures in docs/ show it, left open for a screenshot of the
 // whole screen. It follows the desktop palette like the program does (QT_QPA_PLATFORMTHEME,
-// qt6ct). Options:
+// qt6ct), and its language (LANGUAGE). Options:
 //   --example   the worked example calculated and its chart from 32 to 192 °F drawn
 //   --doubts    then the results made out of date, a doubt in Notes and a failure in Status
 //   --focus N   the focus on control N, reached with the Tab key as a keyboard user does
@@ -18,6 +18,7 @@
 #include "driver/WindowDriver.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultMenus.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ bool ExportSheet(MainWindow& window, const QString& path) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  LoadTranslations(app);
   const QStringList args = QApplication::arguments();
   MainWindow window;
   if (args.contains("--restored")) {

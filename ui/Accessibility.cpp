@@ -152,8 +152,9 @@ QString ChartDescription(const ChartPlan& plan, bool outOfDate) {
       Text(QT_TRANSLATE_NOOP("Form1",
                              "%1 From %2 °F to %3 °F the gauge pressure goes from %4 psi to %5 "
                              "psi."))
-          .arg(QText(plan.title), QText(plan.tempLabels.front()), QText(plan.tempLabels.back()),
-               QText(plan.endPressures[0]), QText(plan.endPressures[1]));
+          .arg(MessageText(plan.title), QText(plan.tempLabels.front()),
+               QText(plan.tempLabels.back()), QText(plan.endPressures[0]),
+               QText(plan.endPressures[1]));
   for (const Message& note : plan.notes) description += QLatin1Char(' ') + MessageText(note) + '.';
   if (outOfDate) {
     description = Text(QT_TRANSLATE_NOOP("Form1",

@@ -22,10 +22,6 @@ const QColor Ink(0, 0, 0);
 const QColor RuleInk(128, 128, 128);
 const QColor ShadeInk(238, 238, 238);
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("CalculationSheet", text);
-}
-
 QFont SheetFont(qreal points, bool bold = false) {
   QFont font;
   font.setFamilies({"DejaVu Sans", "Liberation Sans"});
@@ -141,6 +137,8 @@ class Formula {
 // Lays the sheet down the page from the top. Lengths are given in points and drawn in the
 // device's own units.
 class SheetPainter {
+  Q_DECLARE_TR_FUNCTIONS(CalculationSheet)
+
  public:
   SheetPainter(QPainter& painter, const QRectF& page)
       : p_(painter), page_(page), pt_(painter.device()->logicalDpiY() / 72.0), y_(page.top()) {}
@@ -179,10 +177,10 @@ class SheetPainter {
   void TitleBlock(const CalculationSheet& sheet) {
     const int left = Qt::AlignLeft | Qt::AlignTop, right = Qt::AlignRight | Qt::AlignTop;
     const QRectF title =
-        Write(Line(Left(), Width()), left, Tr("Calculation sheet"), SheetFont(18, true));
+        Write(Line(Left(), Width()), left, tr("Calculation sheet"), SheetFont(18, true));
     const QRectF program = Write(Line(Left(), Width()), right, sheet.program, SheetFont(8.5, true));
     const QString made = sheet.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    Write({Left(), program.bottom(), Width(), Pt(20)}, right, Tr("Made %1").arg(made),
+    Write({Left(), program.bottom(), Width(), Pt(20)}, right, tr("Made %1").arg(made),
           SheetFont(8.5));
     y_ = title.bottom() + Pt(2);
     y_ = Write(Line(Left(), Width()), left | Qt::TextWordWrap, sheet.subject, SheetFont(10))
@@ -203,7 +201,7 @@ class SheetPainter {
 
   // Three columns; a quantity given in several units is named once, its rows shaded alike.
   void Quantities(const QList<SheetRow>& rows) {
-    Heading(Tr("Quantities"));
+    Heading(tr("Quantities"));
     const qreal valueX = Left() + Width() * 0.42, unitX = Left() + Width() * 0.72;
     const qreal pad = Pt(1.6);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -220,7 +218,7 @@ class SheetPainter {
       Write({unitX, top, page_.right() - unitX, height}, flags, r.unit, font);
       y_ += height + 2 * pad;
     };
-    row({Tr("Quantity"), Tr("Value"), Tr("Unit")}, Tr("Quantity"), SheetFont(8, true), false);
+    row({tr("Quantity"), tr("Value"), tr("Unit")}, tr("Quantity"), SheetFont(8, true), false);
     Rule(y_, 0.5, RuleInk);
     bool shaded = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -234,7 +232,7 @@ class SheetPainter {
 
   // The equation and what its letters stand for on the left, the gas's constants on the right.
   void EquationAndConstants(const CalculationSheet& sheet) {
-    Heading(Tr("Beattie–Bridgeman equation of state"));
+    Heading(tr("Beattie–Bridgeman equation of state"));
     const qreal top = y_;
     const qreal columnWidth = Width() * 0.56;
     const QString minus = QStringLiteral(" − ");
@@ -264,7 +262,7 @@ class SheetPainter {
   void Constants(const CalculationSheet& sheet, qreal x) {
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     const QFont plain = SheetFont(8);
-    y_ = Write(Line(x, page_.right() - x), flags, Tr("Constants used for %1").arg(sheet.gas),
+    y_ = Write(Line(x, page_.right() - x), flags, tr("Constants used for %1").arg(sheet.gas),
                SheetFont(8, true))
              .bottom() +
          Pt(2);
@@ -282,7 +280,7 @@ class SheetPainter {
 
   // The chart at the largest size that leaves room for its caption above `bottom`.
   void Chart(const CalculationSheet& sheet, qreal bottom) {
-    Heading(Tr("Chart"));
+    Heading(tr("Chart"));
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const QFont font = SheetFont(7.5);
     const qreal caption = Measure(Line(Left(), Width()), flags, sheet.chartCaption, font).height();
@@ -359,7 +357,7 @@ QByteArray CalculationSheetPdf(const CalculationSheet& sheet, const QPageLayout&
   {
     QPdfWriter pdf(&buffer);
     pdf.setPageLayout(layout);
-    pdf.setTitle(Tr("Calculation sheet"));
+    pdf.setTitle(SheetPainter::tr("Calculation sheet"));
     pdf.setCreator(sheet.program);
     drawn = PrintCalculationSheet(pdf, sheet);
   }

@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
+#include "ui/MessageText.h"
 #include "ui/Theme.h"
 #include "ui/Twips.h"
 
@@ -164,7 +165,7 @@ void ShowAxisText(QLabel* label, const std::string& text) {
 }  // namespace
 
 void ChartBox::Show(const ChartPlan& plan) {
-  title_->setText(QString::fromStdString(plan.title));
+  title_->setText(MessageText(plan.title));
   for (std::size_t k = 0; k < temperatureLabels_.size(); ++k) {
     ShowAxisText(temperatureLabels_[k], plan.tempLabels[k]);
   }

@@ -92,8 +92,9 @@ struct Control {
   std::array<const char*, 2> labels{};  // a caption: the controls beside it that it labels
 };
 
+// The caption with the program's name and version, the same in every language.
 inline constexpr const char* WindowTitle =
-    QT_TRANSLATE_NOOP("Form1", ">>>GAS EQUATION OF STATE CODE<<<                 Ver. Beta test");
+    ">>>GAS EQUATION OF STATE CODE<<<                 Ver. Beta test";
 inline constexpr Rect RestoredSize{0, 0, 7620, 6390};
 
 // The Top of each quantity row, where Calculate stands when that quantity is missing.

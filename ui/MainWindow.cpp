@@ -38,7 +38,7 @@ std::string Std(const QString& text) {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   Q_INIT_RESOURCE(resources);
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QCoreApplication::translate("Form1", form::WindowTitle));
+  setWindowTitle(QString::fromUtf8(form::WindowTitle));
   setWindowIcon(QIcon(QStringLiteral(":/icons/gaseos.png")));
   setFont(SansFont(8.25, false));
 
@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   form_.calculateButton->hide();
+  session_.SetGasNames(GasListNames());
   ReplaceEntries(*form_.gasBox, session_.GasEntries());
   Connect();
   TakeScreenReaderEdits();

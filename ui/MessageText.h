@@ -3,7 +3,15 @@
 // through the translations, its other arguments (numbers, the user's own text) as they stand.
 
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "logic/Message.h"
 
 QString MessageText(const Message& m);
+
+// A gas as the window names it, in the gas list or in the middle of a sentence.
+QString GasText(const GasArg& gas);
+
+// The gas list's entries in table order, in the user's language.
+std::vector<std::string> GasListNames();

@@ -154,12 +154,13 @@ void ResultMenus::Calculated() {
   for (QAction* action : resultActions_) action->setEnabled(true);
 }
 
-std::vector<SummaryRow> ResultMenus::SummaryRows() const {
+std::vector<SummaryRow> ResultMenus::SheetRows() const {
   const std::optional<CalculationRecord>& record = session_.LastCalculation();
   if (!record) return {};
-  std::vector<SummaryRow> rows = SummarizeResult(
-      *record, [](const Message& note) { return MessageText(note).toStdString(); });
+  std::vector<SummaryRow> rows =
+      SummarizeResult(*record, [](const Message& note) { return MessageText(note).toStdString(); });
   for (SummaryRow& row : rows) {
+    if (row.quantity == "Gas") row.value = GasText({record->GasRow(), false}).toStdString();
     row.quantity = Translated(row.quantity);
     if (!row.unit.empty()) row.unit = Translated(row.unit);
     if (row.wordValue) row.value = Translated(row.value);
@@ -167,9 +168,10 @@ std::vector<SummaryRow> ResultMenus::SummaryRows() const {
   return rows;
 }
 
+// Data for other programs, in English whatever the window's language.
 QString ResultMenus::ResultsText() const {
   if (!session_.LastCalculation()) return {};
-  return QText(JoinTabbed(SummaryRows()));
+  return QText(JoinTabbed(SummarizeResult(*session_.LastCalculation())));
 }
 
 // Everything the sheet shows comes from here: the calculation's summary, the table row of its
@@ -182,11 +184,11 @@ CalculationSheet ResultMenus::SheetData() const {
   const std::size_t k = record.GasRow();
   sheet.program = tr("Gas EOS Calculator %1").arg(QStringLiteral(GASEOS_VERSION));
   sheet.made = QDateTime::currentDateTime();
-  sheet.gas = QText(std::string(table.name.at(k)));
+  sheet.gas = GasText({k, false});
   sheet.subject = tr("%1, by the Beattie–Bridgeman equation of state").arg(sheet.gas);
   const QString solved =
       QCoreApplication::translate("ResultSummary", SolvedQuantity(record.solved));
-  for (const SummaryRow& row : SummaryRows()) {
+  for (const SummaryRow& row : SheetRows()) {
     const QString quantity = QText(row.quantity);
     sheet.rows << SheetRow{quantity, QText(row.value), QText(row.unit), quantity == solved};
   }
@@ -216,8 +218,9 @@ QString ResultMenus::ChartCaption(const ChartPlan& plan, const CalculationRecord
   const GasState& s = r.state;
   QString caption =
       tr("Gauge pressure of %1 g of %2 in %3 L from %4 °F to %5 °F: %6 psi to %7 psi.")
-          .arg(QNumber(plan.gram), QText(plan.gas), QNumber(plan.litre), QNumber(plan.start),
-               QNumber(plan.stop), QText(plan.endPressures[0]), QText(plan.endPressures[1]));
+          .arg(QNumber(plan.gram), GasText({plan.gasRow, false}), QNumber(plan.litre),
+               QNumber(plan.start), QNumber(plan.stop), QText(plan.endPressures[0]),
+               QText(plan.endPressures[1]));
   if (plan.gasRow != r.GasRow() || plan.gram != s.MassG || plan.litre != s.VolumeL) {
     caption +=
         ' ' + tr("The chart was drawn for another gas, mass or volume than the calculation.");
@@ -229,7 +232,8 @@ QString ResultMenus::ChartCaption(const ChartPlan& plan, const CalculationRecord
 QString ResultMenus::SheetStem() const {
   const CalculationRecord& r = *session_.LastCalculation();
   const GasState& s = r.state;
-  QStringList parts{QText(std::string(GasName(r.GasRow()))), QNumber(s.TempF) + QStringLiteral(" F")};
+  QStringList parts{QText(std::string(GasName(r.GasRow()))),
+                    QNumber(s.TempF) + QStringLiteral(" F")};
   if (r.solved != Unknown::Pressure) parts << QNumber(s.PsiGauge) + QStringLiteral(" psi");
   if (r.solved != Unknown::Volume) parts << QNumber(s.VolumeL) + QStringLiteral(" L");
   if (r.solved != Unknown::Mass) parts << QNumber(s.MassG) + QStringLiteral(" g");
@@ -353,7 +357,7 @@ void ResultMenus::SaveImage() {
   if (path.isEmpty()) return;
   path = WithSuffix(path, filter, filters);
   const QFileInfo file(path);
-  const QString title = QText(session_.Chart()->title);
+  const QString title = MessageText(session_.Chart()->title);
   const auto is = [&file](const QString& format) {
     return FilterSuffixes(format).contains(file.suffix(), Qt::CaseInsensitive);
   };

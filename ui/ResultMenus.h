@@ -53,7 +53,7 @@ class ResultMenus : public QObject {
   // A calculation succeeded: there is something to copy and to print.
   void Calculated();
 
-  // The summary Copy Results puts on the clipboard.
+  // The summary Copy Results puts on the clipboard: data, in English in every language.
   QString ResultsText() const;
 
  private:
@@ -76,9 +76,8 @@ class ResultMenus : public QObject {
   void Shortcuts();
   void Quit();
 
-  // The summary rows of the last calculation, in the user's language; Copy Results and the
-  // sheet both show these.
-  std::vector<SummaryRow> SummaryRows() const;
+  // The summary rows of the last calculation in the user's language, as the sheet shows them.
+  std::vector<SummaryRow> SheetRows() const;
   CalculationSheet SheetData() const;
   QString ChartCaption(const ChartPlan& plan, const CalculationRecord& r) const;
   QString SheetStem() const;

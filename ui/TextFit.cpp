@@ -7,19 +7,20 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr qreal SmallestPoints = 6;
 constexpr qreal PointStep = 0.25;
 
-// Tighter letter spacing for a one-line text `excess` pixels too wide.
+// Tighter letter spacing for a one-line text `excess` pixels too wide, down to the floor.
 void Tighten(QWidget* w, const QString& text, int excess) {
   if (excess <= 0 || text.isEmpty()) return;
   QFont tight = w->font();
   const double perLetter = std::ceil(10.0 * excess / static_cast<double>(text.size())) / 10;
-  tight.setLetterSpacing(QFont::AbsoluteSpacing, tight.letterSpacing() - perLetter);
+  tight.setLetterSpacing(QFont::AbsoluteSpacing,
+                         std::max(tight.letterSpacing() - perLetter, TightestLetterSpacing));
   w->setFont(tight);
 }
 
@@ -46,8 +47,13 @@ int TextRoom(const QLineEdit* box) {
          2 * LineEditTextMargin - 1 - cursor;
 }
 
+// Closer letters first, which keep the size of the text beside it; then smaller type.
 void FitCaption(QLineEdit* box) {
-  Tighten(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()) - TextRoom(box));
+  const auto excess = [box] {
+    return box->fontMetrics().horizontalAdvance(box->text()) - TextRoom(box);
+  };
+  Tighten(box, box->text(), excess());
+  Shrink(box, [excess] { return excess() <= 0; });
 }
 
 void FitWrapped(QLabel* label) {
