@@ -14,12 +14,16 @@ void Row(std::string& text, char separator, std::string_view first, std::string_
 }  // namespace
 
 std::string ChartTable(const ChartPlan& plan, char separator) {
+  return ChartTable(plan, plan.points, separator);
+}
+
+std::string ChartTable(const ChartPlan& plan, std::span<const ChartPoint> points, char separator) {
   std::string text;
   Row(text, separator, "gas", plan.gas);
   Row(text, separator, "mass_g", TextOf(plan.gram));
   Row(text, separator, "volume_l", TextOf(plan.litre));
   Row(text, separator, "temperature_f", "pressure_psi_gauge");
-  for (const ChartPoint& point : plan.points) {
+  for (const ChartPoint& point : points) {
     Row(text, separator, TextOf(point.tempF), TextOf(point.psiGauge));
   }
   return text;

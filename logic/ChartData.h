@@ -3,12 +3,17 @@
 // then a header row and one row per swept point, temperature in °F and gauge pressure in psi.
 // Numbers are written in full with '.' decimals; there are no comment lines.
 
+#include <span>
 #include <string>
 
 #include "logic/ChartPlan.h"
 
 // separator ',' gives CSV, '\t' the tab-separated text a spreadsheet takes from the clipboard.
 std::string ChartTable(const ChartPlan& plan, char separator);
+
+// The same table with other points in place of the plan's own sweep, such as a sweep of the same
+// chart at another step.
+std::string ChartTable(const ChartPlan& plan, std::span<const ChartPoint> points, char separator);
 
 // A file name without its extension that says which chart it is: "Nitrogen 100 g 10 L 32-192 F".
 std::string ChartFileStem(const ChartPlan& plan);
