@@ -1,3 +1,5 @@
+// gaseos-window: the window, as the gaseos launcher starts it (or started by itself).
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -5,7 +7,9 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "ui/MainWindow.h"
@@ -34,6 +38,10 @@ int main(int argc, char* argv[]) {
   if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
     std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
     return reply->status;
+  }
+  if (const std::optional<std::string> why = NoDisplayReason(argc, argv, std::getenv)) {
+    std::fputs(why->c_str(), stderr);
+    return EXIT_FAILURE;
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");

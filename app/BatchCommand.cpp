@@ -1,0 +1,194 @@
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Batch.h"
+#include "app/CalculateState.h"
+#include "app/CommandOutput.h"
+#include "app/Csv.h"
+#include "app/ResultOutput.h"
+#include "app/StateReading.h"
+#include "app/Texts.h"
+#include "app/Units.h"
+#include "logic/FaultText.h"
+
+namespace {
+
+constexpr std::string_view Command = "calc";
+constexpr std::string_view ErrorColumn = "error";
+
+struct Column {
+  std::size_t index = 0;
+  std::string_view unit;
+};
+
+// Where the header puts each input, and its names as given.
+struct Layout {
+  std::vector<std::string> header;
+  std::optional<Column> gas, temperature, pressure, volume, mass;
+};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
+
+std::optional<Column>* Slot(Layout& layout, std::string_view name, Quantity& quantity) {
+  const std::pair<std::string_view, Quantity> known[] = {{"temperature", Quantity::Temperature},
+                                                         {"pressure", Quantity::Pressure},
+                                                         {"volume", Quantity::Volume},
+                                                         {"mass", Quantity::Mass}};
+  std::optional<Column>* slots[] = {&layout.temperature, &layout.pressure, &layout.volume,
+                                    &layout.mass};
+  for (std::size_t k = 0; k < std::size(known); ++k) {
+    if (name == known[k].first) {
+      quantity = known[k].second;
+      return slots[k];
+    }
+  }
+  return nullptr;
+}
+
+// Names one column; gives the problem, or nothing. Columns the program does not read are copied.
+std::string Place(Layout& layout, std::size_t index) {
+  const std::string& field = layout.header[index];
+  const std::size_t cut = field.find('_');
+  const std::string name = Lower(field.substr(0, cut));
+  const std::string_view unit =
+      cut == std::string::npos ? std::string_view() : std::string_view(field).substr(cut + 1);
+  Quantity quantity = Quantity::Temperature;
+  std::optional<Column>* slot = name == "gas" ? &layout.gas : Slot(layout, name, quantity);
+  if (!slot) return {};
+  if (*slot) {
+    return Concat("two columns of ", name, ": ", Quoted(layout.header[(*slot)->index]), " and ",
+                  Quoted(field));
+  }
+  if (slot == &layout.gas && cut != std::string::npos) {
+    return Concat("column ", Quoted(field), ": a gas takes no unit");
+  }
+  if (slot != &layout.gas && cut != std::string::npos && !IsUnitOf(quantity, unit)) {
+    return Concat("column ", Quoted(field), ": ", Quoted(unit), " is no unit of ", name, " (",
+                  UnitList(quantity), ")");
+  }
+  *slot = Column{index, unit};
+  return {};
+}
+
+std::string ReadLayout(Layout& layout) {
+  for (std::size_t i = 0; i < layout.header.size(); ++i) {
+    if (std::string problem = Place(layout, i); !problem.empty()) return problem;
+  }
+  if (!layout.gas) return "the header names no gas column";
+  if (!layout.temperature) return "the header names no temperature column";
+  const int given = (layout.pressure ? 1 : 0) + (layout.volume ? 1 : 0) + (layout.mass ? 1 : 0);
+  if (given < 2) return "the header names fewer than two of pressure, volume and mass";
+  return {};
+}
+
+std::optional<GivenText> Cell(const Layout& layout, const std::optional<Column>& column,
+                              const CsvRecord& row) {
+  if (!column || row.fields[column->index].empty()) return std::nullopt;
+  return GivenText{layout.header[column->index], row.fields[column->index], column->unit};
+}
+
+// The row's results, or why there are none.
+struct RowResult {
+  std::optional<Calculated> result;
+  std::string error;
+};
+
+RowResult CalculateRow(const GasModel& model, const Layout& layout, const CsvRecord& row) {
+  if (!row.problem.empty()) return {std::nullopt, row.problem};
+  if (row.fields.size() != layout.header.size()) {
+    return {std::nullopt, Concat("the row has ", std::to_string(row.fields.size()),
+                                 " fields, the header ", std::to_string(layout.header.size()))};
+  }
+  const StateTexts texts{Cell(layout, layout.gas, row), Cell(layout, layout.temperature, row),
+                         Cell(layout, layout.pressure, row), Cell(layout, layout.volume, row),
+                         Cell(layout, layout.mass, row)};
+  const StateReading reading = ReadState(model.table, texts);
+  if (!reading.problem.empty()) return {std::nullopt, reading.problem};
+  Outcome<Calculated> result = CalculateState(model, reading.input);
+  if (!result) return {std::nullopt, FaultMessage(result.fault())};
+  return {std::move(result).value(), {}};
+}
+
+std::string_view Field(const CsvRecord& row, std::size_t i) {
+  return i < row.fields.size() ? std::string_view(row.fields[i]) : std::string_view();
+}
+
+std::string CsvRow(const Layout& layout, const CsvRecord& row, const RowResult& r) {
+  CsvLine line;
+  for (std::size_t i = 0; i < layout.header.size(); ++i) line.Add(Field(row, i));
+  if (r.result) {
+    AddResultCells(line, *r.result);
+  } else {
+    for (std::size_t i = 0; i < ResultColumns().size(); ++i) line.Add({});
+  }
+  return line.Add(r.error).Close();
+}
+
+std::string JsonRow(const Layout& layout, const CsvRecord& row, const RowResult& r) {
+  JsonObject object;
+  for (std::size_t i = 0; i < layout.header.size(); ++i)
+    object.String(layout.header[i], Field(row, i));
+  if (r.result) {
+    AddResultMembers(object, *r.result);
+    object.Null(ErrorColumn);
+  } else {
+    object.Strings(NotesColumn, {}).String(ErrorColumn, r.error);
+  }
+  return object.Close() + "\n";
+}
+
+std::string CsvHeader(const Layout& layout) {
+  CsvLine line;
+  for (const std::string& name : layout.header) line.Add(name);
+  for (const std::string& name : ResultColumns()) line.Add(name);
+  return line.Add(ErrorColumn).Close();
+}
+
+bool Blank(const CsvRecord& row) {
+  return row.problem.empty() && row.fields.size() == 1 && row.fields[0].empty();
+}
+
+int Rows(std::istream& in, BatchFormat format, std::string_view usage) {
+  CsvReader reader(in);
+  CsvRecord row;
+  if (!reader.Next(row)) return Usage(Command, "the batch has no header row", usage);
+  if (!row.problem.empty()) return Usage(Command, Concat("the header row: ", row.problem), usage);
+  Layout layout{row.fields, {}, {}, {}, {}, {}};
+  if (std::string problem = ReadLayout(layout); !problem.empty()) {
+    return Usage(Command, problem, usage);
+  }
+  if (format == BatchFormat::Csv && !WriteOut(Command, CsvHeader(layout))) return 1;
+  const GasModel model = LoadGasModel();
+  bool anyFailed = false;
+  while (reader.Next(row)) {
+    if (Blank(row)) continue;
+    const RowResult result = CalculateRow(model, layout, row);
+    anyFailed |= !result.result;
+    const std::string text =
+        format == BatchFormat::Csv ? CsvRow(layout, row, result) : JsonRow(layout, row, result);
+    if (!WriteOut(Command, text)) return 1;
+  }
+  return Finish(Command, anyFailed ? 1 : 0);
+}
+
+}  // namespace
+
+int RunBatch(std::string_view file, BatchFormat format, std::string_view usage) {
+  if (file == "-") {
+    std::ios::sync_with_stdio(false);  // reads standard input in blocks, not a byte per call
+    return Rows(std::cin, format, usage);
+  }
+  std::ifstream in{std::string(file), std::ios::binary};
+  if (!in)
+    return Usage(Command, Concat("cannot read ", Quoted(file), ": ", std::strerror(errno)), usage);
+  return Rows(in, format, usage);
+}
