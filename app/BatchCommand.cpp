@@ -1,9 +1,16 @@
+#include <sched.h>
+#include <time.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/Batch.h"
@@ -157,25 +164,93 @@ bool Blank(const CsvRecord& row) {
   return row.problem.empty() && row.fields.size() == 1 && row.fields[0].empty();
 }
 
+// Rows are calculated a block at a time, the block spread over the processor's cores, and
+// written in their order. One row takes about 3 us, most of it writing the summary's numbers:
+// ten thousand rows on one core would take as long as the window's start-up. A block holds
+// its rows and their output, about 12 MB.
+constexpr std::size_t BlockRows = 16384;
+constexpr std::size_t LeastRowsPerThread = 256;
+
+// Fills the block with up to BlockRows rows that are not blank; gives how many.
+std::size_t ReadBlock(CsvReader& reader, std::vector<CsvRecord>& block) {
+  std::size_t count = 0;
+  while (count < BlockRows) {
+    if (count == block.size()) block.emplace_back();
+    if (!reader.Next(block[count])) break;
+    if (!Blank(block[count])) ++count;
+  }
+  return count;
+}
+
+// The cores this process may run on, which a container or taskset may make fewer than the
+// machine's.
+std::size_t UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+    return static_cast<std::size_t>(CPU_COUNT(&cores));
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+// work(i) for every i below count, in contiguous runs on up to one thread per core.
+template <typename Work>
+void InParallel(std::size_t count, const Work& work) {
+  static const std::size_t cores = UsableCores();
+  const std::size_t threads = std::clamp<std::size_t>(count / LeastRowsPerThread, 1, cores);
+  const auto run = [&work, count, threads](std::size_t t) {
+    for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i) work(i);
+  };
+  std::vector<std::jthread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(run, t);
+    } catch (const std::system_error&) {  // no thread to be had: this one does the run
+      run(t);
+    }
+  }
+  run(0);
+}
+
+struct Batch {
+  GasModel model;
+  Layout layout;
+  BatchFormat format;
+};
+
+// The rows' output texts, in their order; sets anyFailed when a row failed.
+std::vector<std::string> BlockTexts(const Batch& batch, const std::vector<CsvRecord>& block,
+                                    std::size_t count, bool& anyFailed) {
+  std::vector<std::string> texts(count);
+  std::vector<char> failed(count, 0);
+  InParallel(count, [&](std::size_t i) {
+    const RowResult result = CalculateRow(batch.model, batch.layout, block[i]);
+    failed[i] = result.result ? 0 : 1;
+    texts[i] = batch.format == BatchFormat::Csv ? CsvRow(batch.layout, block[i], result)
+                                                : JsonRow(batch.layout, block[i], result);
+  });
+  anyFailed |= std::find(failed.begin(), failed.end(), 1) != failed.end();
+  return texts;
+}
+
 int Rows(std::istream& in, BatchFormat format, std::string_view usage) {
   CsvReader reader(in);
-  CsvRecord row;
-  if (!reader.Next(row)) return Usage(Command, "the batch has no header row", usage);
-  if (!row.problem.empty()) return Usage(Command, Concat("the header row: ", row.problem), usage);
-  Layout layout{row.fields, {}, {}, {}, {}, {}};
+  CsvRecord header;
+  if (!reader.Next(header)) return Usage(Command, "the batch has no header row", usage);
+  if (!header.problem.empty()) {
+    return Usage(Command, Concat("the header row: ", header.problem), usage);
+  }
+  Layout layout{header.fields, {}, {}, {}, {}, {}};
   if (std::string problem = ReadLayout(layout); !problem.empty()) {
     return Usage(Command, problem, usage);
   }
-  if (format == BatchFormat::Csv && !WriteOut(Command, CsvHeader(layout))) return 1;
-  const GasModel model = LoadGasModel();
+  const Batch batch{LoadGasModel(), std::move(layout), format};
+  if (format == BatchFormat::Csv && !WriteOut(Command, CsvHeader(batch.layout))) return 1;
+  ResultColumns();  // made once, before the threads read it
   bool anyFailed = false;
-  while (reader.Next(row)) {
-    if (Blank(row)) continue;
-    const RowResult result = CalculateRow(model, layout, row);
-    anyFailed |= !result.result;
-    const std::string text =
-        format == BatchFormat::Csv ? CsvRow(layout, row, result) : JsonRow(layout, row, result);
-    if (!WriteOut(Command, text)) return 1;
+  std::vector<CsvRecord> block;
+  for (std::size_t count; (count = ReadBlock(reader, block)) != 0;) {
+    for (const std::string& text : BlockTexts(batch, block, count, anyFailed)) {
+      if (!WriteOut(Command, text)) return 1;
+    }
   }
   return Finish(Command, anyFailed ? 1 : 0);
 }

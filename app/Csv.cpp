@@ -1,76 +1,92 @@
 #include "app/Csv.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-using Traits = std::streambuf::traits_type;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-bool EndsField(Traits::int_type c) {
-  return c == ',' || c == '\n' || c == '\r' || c == Traits::eof();
-}
-
-// Consumes a leading byte order mark; gives the bytes taken when they were not one.
-std::string DropByteOrderMark(std::streambuf& in) {
-  std::string taken;
-  for (char expected : ByteOrderMark) {
-    if (in.sgetc() != Traits::to_int_type(expected)) break;
-    taken.push_back(Traits::to_char_type(in.sbumpc()));
-  }
-  return taken == ByteOrderMark ? std::string() : taken;
-}
 
 }  // namespace
 
+// A line at a time, which the stream finds with one search of its buffer, rather than a
+// character at a time.
+bool CsvReader::NextLine() {
+  if (!std::getline(in_, line_)) return false;
+  if (std::exchange(first_, false) && line_.starts_with(ByteOrderMark)) {
+    line_.erase(0, ByteOrderMark.size());
+  }
+  return true;
+}
+
 bool CsvReader::Next(CsvRecord& record) {
   record.fields.clear();
+  record.fields.reserve(lastFields_);  // a record most often has as many fields as the last
   record.problem.clear();
-  std::string lead = first_ ? DropByteOrderMark(in_) : std::string();
-  first_ = false;
-  if (lead.empty() && in_.sgetc() == Traits::eof()) return false;
+  if (!NextLine()) return false;
+  std::string_view rest = line_;
   for (;;) {
-    std::string& field = record.fields.emplace_back(std::move(lead));
-    lead.clear();
-    if (field.empty() && in_.sgetc() == '"') {
-      in_.sbumpc();
-      if (!Quoted(record, field)) return true;
-      if (!EndsField(in_.sgetc())) record.problem = "text after the closing quote of a field";
+    std::string& field = record.fields.emplace_back();
+    if (rest.starts_with('"')) {
+      rest = Quoted(record, field, rest.substr(1));
+      if (!record.problem.empty()) return true;
+      if (!rest.empty() && rest != "\r" && rest.front() != ',') {
+        record.problem = "text after the closing quote of a field";
+        return true;
+      }
+    } else {
+      const std::size_t end = std::min(rest.find(','), rest.size());
+      field.assign(rest.substr(0, end));
+      rest.remove_prefix(end);
+      if (field.find('"') != std::string::npos) {
+        record.problem = "a quote inside a field that does not start with one";
+        return true;
+      }
     }
-    for (auto c = in_.sgetc(); record.problem.empty() && !EndsField(c); c = in_.snextc()) {
-      if (c == '"') record.problem = "a quote inside a field that does not start with one";
-      field.push_back(Traits::to_char_type(c));
-    }
-    if (!record.problem.empty()) {
-      SkipToRecordEnd();
-      return true;
-    }
-    const auto separator = in_.sbumpc();
-    if (separator == ',') continue;
-    if (separator == '\r' && in_.sgetc() == '\n') in_.sbumpc();
-    return true;
+    if (!rest.starts_with(',')) break;
+    rest.remove_prefix(1);
   }
+  // The CR of a CRLF line end.
+  if (!record.fields.back().empty() && record.fields.back().back() == '\r') {
+    record.fields.back().pop_back();
+  }
+  lastFields_ = record.fields.size();
+  return true;
 }
 
-// After the opening quote: up to and including the closing one.
-bool CsvReader::Quoted(CsvRecord& record, std::string& field) {
-  for (auto c = in_.sbumpc(); c != Traits::eof(); c = in_.sbumpc()) {
-    if (c == '"' && in_.sgetc() != '"') return true;
-    if (c == '"') in_.sbumpc();
-    field.push_back(Traits::to_char_type(c));
-  }
-  record.problem = "a quoted field is not closed before the end of the input";
-  return false;
-}
-
-void CsvReader::SkipToRecordEnd() {
-  for (auto c = in_.sbumpc(); c != '\n' && c != Traits::eof(); c = in_.sbumpc()) {
+// After the opening quote: the field up to its closing quote, across line ends; gives what
+// follows the quote on its line.
+std::string_view CsvReader::Quoted(CsvRecord& record, std::string& field, std::string_view rest) {
+  for (;;) {
+    const std::size_t quote = rest.find('"');
+    if (quote == std::string_view::npos) {
+      field.append(rest).push_back('\n');
+      if (!NextLine()) {
+        record.problem = "a quoted field is not closed before the end of the input";
+        return {};
+      }
+      rest = line_;
+      continue;
+    }
+    field.append(rest.substr(0, quote));
+    rest.remove_prefix(quote + 1);
+    if (!rest.starts_with('"')) return rest;
+    field.push_back('"');
+    rest.remove_prefix(1);
   }
 }
 
 CsvLine& CsvLine::Add(std::string_view field) {
-  if (!std::exchange(first_, false)) text_.push_back(',');
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (std::exchange(first_, false)) {
+    text_.reserve(512);  // a batch row with its results, without growing
+  } else {
+    text_.push_back(',');
+  }
+  // Not find_first_of, which looks up each character of the field in the set with a call.
+  const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  });
+  if (plain) {
     text_.append(field);
     return *this;
   }

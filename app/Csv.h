@@ -15,16 +15,18 @@ struct CsvRecord {
 // The records of a stream one by one; a UTF-8 byte order mark before the first is dropped.
 class CsvReader {
  public:
-  explicit CsvReader(std::istream& in) : in_(*in.rdbuf()) {}
+  explicit CsvReader(std::istream& in) : in_(in) {}
 
   // False at the end of the input. A malformed record is read to its end and says why.
   bool Next(CsvRecord& record);
 
  private:
-  bool Quoted(CsvRecord& record, std::string& field);
-  void SkipToRecordEnd();
+  bool NextLine();
+  std::string_view Quoted(CsvRecord& record, std::string& field, std::string_view rest);
 
-  std::streambuf& in_;
+  std::istream& in_;
+  std::string line_;
+  std::size_t lastFields_ = 0;
   bool first_ = true;
 };
 
