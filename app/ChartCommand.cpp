@@ -11,6 +11,7 @@
 #include "app/Subcommands.h"
 #include "app/Texts.h"
 #include "app/Units.h"
+#include "core/NumberText.h"
 #include "logic/ChartData.h"
 #include "logic/ChartPlan.h"
 #include "logic/FaultText.h"
@@ -94,7 +95,7 @@ std::string ReadRange(const Arguments& args, ChartRequest& r) {
   // The tolerance keeps the end when rounding puts the last step a hair beyond it.
   const double rows = std::floor((r.toF - r.fromF) / r.stepF + 1e-9) + 1;
   if (!(rows <= MostSteppedRows)) {
-    return Concat(step, " gives more than ", ShortestText(MostSteppedRows), " rows");
+    return Concat(step, " gives more than ", TextOf(MostSteppedRows), " rows");
   }
   r.steppedRows = static_cast<std::size_t>(rows);
   return {};
