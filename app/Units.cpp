@@ -90,13 +90,17 @@ Reading NotANumber(Quantity q, std::string_view text, std::string_view number) {
   return Refused(why);
 }
 
-// What the equation cannot take whatever it is asked: a temperature below absolute zero, or a
-// negative volume or mass. Zero goes on to the calculation, which names it as the window does.
+// What no state has: a temperature below absolute zero, a pressure below vacuum, a negative
+// volume or mass. Zero (absolute zero, vacuum) goes on to the calculation, which names it as the
+// window does.
 std::string OutsideNature(Quantity q, double value, std::string_view text) {
   if (!std::isfinite(value)) return Concat(Quoted(text), " is out of range");
   if (q == Quantity::Temperature && value < AbsoluteZeroF) {
     return Concat(Quoted(text),
                   " is below absolute zero (-459.688 °F, 0 K on this program's scale)");
+  }
+  if (q == Quantity::Pressure && value < -PsiPerAtm) {
+    return Concat(Quoted(text), " is below vacuum (-14.6959 psi gauge, 0 psia)");
   }
   if ((q == Quantity::Volume || q == Quantity::Mass) && value < 0) {
     return Concat(Quoted(text), " is below zero");

@@ -2,11 +2,10 @@
 // output and its exit status.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -132,10 +131,12 @@ TEST(Subcommands, JsonAndCsvCarryTheSummaryAndTheNotesAsAList) {
   args.back() = "--csv";
   const Ran csv = Gaseos(args);
   ASSERT_EQ(rows.status + json.status + csv.status, 0) << rows.err << json.err << csv.err;
-  const std::string note = "The temperature 600 °F lies outside -60 to 500 °F, where the equation is reasonable";
+  const std::string note =
+      "The temperature 600 °F lies outside -60 to 500 °F, where the equation is reasonable";
   EXPECT_EQ(Cell(rows.out, "Notes", ""), note);
   const std::string psi = Cell(rows.out, "Pressure", "psi gauge");
-  EXPECT_NE(json.out.find("\"Pressure [psi gauge]\": " + psi + ", "), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"Pressure [psi gauge]\": " + psi + ", "), std::string::npos)
+      << json.out;
   EXPECT_NE(json.out.find("\"Computed\": \"pressure\""), std::string::npos) << json.out;
   EXPECT_TRUE(json.out.ends_with(", \"notes\": [\"" + note + "\"]}\n")) << json.out;
   const std::vector<std::string> lines = Lines(csv.out);
@@ -144,7 +145,8 @@ TEST(Subcommands, JsonAndCsvCarryTheSummaryAndTheNotesAsAList) {
   EXPECT_TRUE(lines[0].ends_with(",Computed,Last Newton step [L/mol],notes")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("Nitrogen,600,")) << lines[1];
   // The note holds a comma.
-  EXPECT_TRUE(lines[1].ends_with(",pressure,none: the pressure is computed directly,\"" + note + "\""));
+  EXPECT_TRUE(
+      lines[1].ends_with(",pressure,none: the pressure is computed directly,\"" + note + "\""));
 }
 
 TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
@@ -155,6 +157,9 @@ TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
   const std::vector<Case> cases{
       {{"calc", "Nitrogen", "--temperature", "70F", "--volume", "10L", "--mass", "0g"},
        "gaseos calc: Mass must not be zero: enter a mass in grams or pounds\n"},
+      {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "0psia", "--volume", "10L"},
+       "gaseos calc: Absolute pressure of zero is not allowed: enter a gauge pressure above "
+       "-14.6959 psi\n"},
       {{"calc", "Nitrogen", "--temperature", "-300F", "--pressure", "200psi", "--mass", "100g"},
        "gaseos calc: No solution: the equation has no volume for this pressure and temperature\n"},
       {{"chart", "Nitrogen", "--mass", "0kg", "--volume", "10L", "--from", "32F", "--to", "192F"},
@@ -271,9 +276,10 @@ TEST(Subcommands, BatchWritesEveryRowAndStatus1WhenOneFailed) {
       "\"100\", \"tank\": \"A, \\\"3\\\"\", \"Gas\": \"Nitrogen\", "));
   EXPECT_NE(objects[0].find("\"Pressure [psi gauge]\": " + psi + ", "), std::string::npos);
   EXPECT_TRUE(objects[0].ends_with("\"notes\": [], \"error\": null}"));
-  EXPECT_TRUE(objects[1].ends_with("\"tank\": \"B\", \"notes\": [], \"error\": \"'Xenon' is not "
-                                   "one of the ten gases: Helium, Neon, Argon, Hydrogen, Nitrogen, "
-                                   "Oxygen, Air, Carbon Dioxide, Ammonia, Methane\"}"));
+  EXPECT_TRUE(
+      objects[1].ends_with("\"tank\": \"B\", \"notes\": [], \"error\": \"'Xenon' is not "
+                           "one of the ten gases: Helium, Neon, Argon, Hydrogen, Nitrogen, "
+                           "Oxygen, Air, Carbon Dioxide, Ammonia, Methane\"}"));
 }
 
 TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
@@ -306,7 +312,7 @@ double NitrogenAtm(double tempK, double v) {
 
 TEST(Subcommands, ChartAtAStepEndsAtOrBeforeTheEnd) {
   const Ran ran = Gaseos({"chart", "nitrogen", "--mass", "0.1kg", "--volume", "10L", "--from", "0C",
-                       "--to", "192F", "--step", "50F"});
+                          "--to", "192F", "--step", "50F"});
   ASSERT_EQ(ran.status, 0) << ran.err;
   const std::vector<std::string> lines = Lines(ran.out);
   ASSERT_EQ(lines.size(), 8U) << ran.out;

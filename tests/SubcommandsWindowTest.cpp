@@ -73,14 +73,22 @@ void SubcommandsWindowTest::calcPrintsWhatCopyResultsCopies_data() {
   QTest::addColumn<QString>("gram");
   QTest::addColumn<QStringList>("args");
   QTest::newRow("pressure, the worked example")
-      << "70" << "" << "10" << "100"
-      << QStringList{"--temperature", "70F", "--volume", "10L", "--mass", "100g"};
+      << "70"
+      << ""
+      << "10"
+      << "100" << QStringList{"--temperature", "70F", "--volume", "10L", "--mass", "100g"};
   QTest::newRow("volume, with its Newton step")
-      << "70" << "100" << "" << "100"
+      << "70"
+      << "100"
+      << ""
+      << "100"
       << QStringList{"--temperature", "21.1111111111111111C", "--pressure", "100psi", "--mass",
                      "0.1kg"};
   QTest::newRow("mass, with a note")
-      << "600" << "100" << "10" << ""
+      << "600"
+      << "100"
+      << "10"
+      << ""
       << QStringList{"--temperature", "600F", "--pressure", "114.6959psia", "--volume", "10L"};
 }
 
@@ -112,10 +120,11 @@ void SubcommandsWindowTest::chartPrintsWhatExportChartDataWrites_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("stop");
   QTest::addColumn<QStringList>("args");
-  QTest::newRow("32 to 192 F") << "32" << "192"
-                               << QStringList{"--from", "32F", "--to", "192F"};
-  QTest::newRow("a start raised to -60 F") << "-100" << "-44"
-                                           << QStringList{"--from", "-100F", "--to", "-44F"};
+  QTest::newRow("32 to 192 F") << "32"
+                               << "192" << QStringList{"--from", "32F", "--to", "192F"};
+  QTest::newRow("a start raised to -60 F")
+      << "-100"
+      << "-44" << QStringList{"--from", "-100F", "--to", "-44F"};
 }
 
 void SubcommandsWindowTest::chartPrintsWhatExportChartDataWrites() {
@@ -125,9 +134,8 @@ void SubcommandsWindowTest::chartPrintsWhatExportChartDataWrites() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QString path = folder.filePath("chart.csv");
-  Menus().SetSaveDialog([&path](const QString&, const QString&, const QString&, QString*) {
-    return path;
-  });
+  Menus().SetSaveDialog(
+      [&path](const QString&, const QString&, const QString&, QString*) { return path; });
   Do(drive->Type("Gaz", "Nitrogen"));
   Do(drive->Type("Litre", "10"));
   Do(drive->Type("Gram", "100"));
