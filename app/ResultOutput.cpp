@@ -19,7 +19,7 @@ std::string ColumnName(const SummaryRow& row) {
 // summary has one in every row (its Newton step among them), so its rows name the columns.
 std::vector<std::string> NamedColumns() {
   StateInput volumeSolve;
-  volumeSolve.gasRow = 4;
+  volumeSolve.gasRow = 4;  // nitrogen
   volumeSolve.solve = Unknown::Volume;
   volumeSolve.tempF = 70;
   volumeSolve.psiGauge = 100;

@@ -6,12 +6,13 @@
 
 namespace {
 
-struct Given {
-  const std::optional<GivenText>& text;
-  Quantity quantity;
-  Unknown unknown;
-  double StateInput::*into;
-};
+// Reads one given text into `into`; gives the problem, or nothing.
+std::string Read(const GivenText& given, Quantity q, double& into) {
+  const Reading reading = ReadQuantity(q, given.text, given.unit);
+  if (!reading.problem.empty()) return Concat(given.label, ": ", reading.problem);
+  into = reading.value;
+  return {};
+}
 
 }  // namespace
 
@@ -30,24 +31,23 @@ StateReading ReadState(const GasTable& table, const StateTexts& texts) {
   if (!row) return {{}, NotAGas(table, texts.gas->text)};
   out.input.gasRow = *row;
   if (!texts.temperature) return {{}, "no temperature given"};
-  const Given quantities[] = {
-      {texts.temperature, Quantity::Temperature, Unknown::Pressure, &StateInput::tempF},
-      {texts.pressure, Quantity::Pressure, Unknown::Pressure, &StateInput::psiGauge},
-      {texts.volume, Quantity::Volume, Unknown::Volume, &StateInput::litres},
-      {texts.mass, Quantity::Mass, Unknown::Mass, &StateInput::grams},
-  };
+  out.problem = Read(*texts.temperature, Quantity::Temperature, out.input.tempF);
   int given = 0;
-  for (const Given& q : quantities) {
-    if (!q.text) {
-      out.input.solve = q.unknown;
-      continue;
+  // The one not given is the one solved.
+  const auto take = [&out, &given](const std::optional<GivenText>& text, Quantity q,
+                                   Unknown unknown, double& into) {
+    if (!out.problem.empty()) return;
+    if (!text) {
+      out.input.solve = unknown;
+      return;
     }
-    const Reading reading = ReadQuantity(q.quantity, q.text->text, q.text->unit);
-    if (!reading.problem.empty()) return {{}, Concat(q.text->label, ": ", reading.problem)};
-    out.input.*q.into = reading.value;
-    given += q.quantity == Quantity::Temperature ? 0 : 1;
-  }
-  if (given != 2) {
+    out.problem = Read(*text, q, into);
+    ++given;
+  };
+  take(texts.pressure, Quantity::Pressure, Unknown::Pressure, out.input.psiGauge);
+  take(texts.volume, Quantity::Volume, Unknown::Volume, out.input.litres);
+  take(texts.mass, Quantity::Mass, Unknown::Mass, out.input.grams);
+  if (out.problem.empty() && given != 2) {
     out.problem =
         Concat("give two of pressure, volume and mass (", std::to_string(given), " given)");
   }
