@@ -58,8 +58,8 @@ double SpawnToExit(const Command& c) {
 }
 
 void WriteBatch(const std::string& path) {
-  const char* gases[] = {"Helium", "Neon",   "Argon",          "Hydrogen", "Nitrogen",
-                         "Oxygen", "Air",    "Carbon Dioxide", "Ammonia",  "Methane"};
+  const char* gases[] = {"Helium", "Neon", "Argon",          "Hydrogen", "Nitrogen",
+                         "Oxygen", "Air",  "Carbon Dioxide", "Ammonia",  "Methane"};
   std::ofstream csv(path);
   csv << "gas,temperature_F,pressure_psi,volume_L,mass_g\n";
   for (int i = 0; i < BatchRows; ++i) {

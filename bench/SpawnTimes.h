@@ -21,7 +21,8 @@ inline double Median(std::vector<double> v) {
   return v.size() % 2 != 0 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
 }
 
-inline void WriteFigure(std::ofstream& json, const std::string& name, const std::vector<double>& ns) {
+inline void WriteFigure(std::ofstream& json, const std::string& name,
+                        const std::vector<double>& ns) {
   json << "    {\"name\": \"" << name << "\", \"value\": " << Median(ns) / 1e6
        << ", \"unit\": \"ms\", \"runs_ms\": [";
   for (std::size_t i = 0; i < ns.size(); ++i) json << (i != 0 ? ", " : "") << ns[i] / 1e6;
