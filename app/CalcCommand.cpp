@@ -118,11 +118,7 @@ int One(const Arguments& args) {
 
 int RunCalc(std::span<const char* const> args) {
   const Arguments parsed = ParseArguments(args, CalcOptions);
-  if (!parsed.problem.empty()) return Usage(Command, parsed.problem, CalcUsage);
-  if (parsed.help) {
-    WriteOut(Command, CalcUsage);
-    return Finish(Command, 0);
-  }
+  if (const std::optional<int> status = AnswerUsage(Command, parsed, CalcUsage)) return *status;
   if (parsed.Has("--json") && parsed.Has("--csv")) {
     return Usage(Command, "--json and --csv exclude each other", CalcUsage);
   }

@@ -145,11 +145,7 @@ Outcome<std::string> ChartCsv(const GasModel& model, const ChartRequest& r) {
 
 int RunChart(std::span<const char* const> args) {
   const Arguments parsed = ParseArguments(args, ChartOptions);
-  if (!parsed.problem.empty()) return Usage(Command, parsed.problem, ChartUsage);
-  if (parsed.help) {
-    WriteOut(Command, ChartUsage);
-    return Finish(Command, 0);
-  }
+  if (const std::optional<int> status = AnswerUsage(Command, parsed, ChartUsage)) return *status;
   const GasModel model = LoadGasModel();
   ChartRequest request;
   if (std::string problem = ReadRequest(parsed, model.table, request); !problem.empty()) {

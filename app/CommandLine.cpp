@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -111,6 +113,18 @@ std::optional<CommandLineReply> CommandLineAnswer(int argc, const char* const ar
       continue;
     }
     return Refused(arg, arg.starts_with('-') ? "unknown option" : "unexpected argument");
+  }
+  return std::nullopt;
+}
+
+std::optional<int> AnswerBeforeWindow(int argc, const char* const argv[]) {
+  if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
+    std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
+    return reply->status;
+  }
+  if (const std::optional<std::string> why = NoDisplayReason(argc, argv, std::getenv)) {
+    std::fputs(why->c_str(), stderr);
+    return EXIT_FAILURE;
   }
   return std::nullopt;
 }

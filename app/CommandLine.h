@@ -24,3 +24,8 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // minimal, ...) needs no display, xcb needs DISPLAY or -display, wayland WAYLAND_DISPLAY.
 std::optional<std::string> NoDisplayReason(int argc, const char* const argv[],
                                            const EnvironmentLookup& env);
+
+// What both programs do before a window: answers --help, --version, an argument the program
+// does not take, or a session without a display, on the terminal, and gives the exit status;
+// none when the window may open.
+std::optional<int> AnswerBeforeWindow(int argc, const char* const argv[]);

@@ -38,3 +38,11 @@ int Finish(std::string_view command, int status) {
   Complain(command, std::string("cannot write the output: ") + std::strerror(errno));
   return CalculationFailed;
 }
+
+std::optional<int> AnswerUsage(std::string_view command, const Arguments& args,
+                               std::string_view usage) {
+  if (!args.problem.empty()) return Usage(command, args.problem, usage);
+  if (!args.help) return std::nullopt;
+  WriteOut(command, usage);
+  return Finish(command, 0);
+}

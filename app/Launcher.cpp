@@ -50,13 +50,6 @@ int main(int argc, char* argv[]) {
   const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
   if (argc > 1 && args[1] == std::string_view("calc")) return RunCalc(args.subspan(2));
   if (argc > 1 && args[1] == std::string_view("chart")) return RunChart(args.subspan(2));
-  if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
-    std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
-    return reply->status;
-  }
-  if (const std::optional<std::string> why = NoDisplayReason(argc, argv, std::getenv)) {
-    std::fputs(why->c_str(), stderr);
-    return EXIT_FAILURE;
-  }
+  if (const std::optional<int> status = AnswerBeforeWindow(argc, argv)) return *status;
   return OpenWindow(argv);
 }

@@ -6,10 +6,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 #include "app/CommandLine.h"
 #include "ui/MainWindow.h"
@@ -35,14 +32,7 @@ void QuitOnTerm(QApplication& app) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
-    std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
-    return reply->status;
-  }
-  if (const std::optional<std::string> why = NoDisplayReason(argc, argv, std::getenv)) {
-    std::fputs(why->c_str(), stderr);
-    return EXIT_FAILURE;
-  }
+  if (const std::optional<int> status = AnswerBeforeWindow(argc, argv)) return *status;
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
   QuitOnTerm(app);
