@@ -3,7 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "logic/Notes.h"
+#include "logic/Calculation.h"
+#include "logic/Message.h"
 #include "model/Solvers.h"
 
 std::string JoinedNotes(const std::vector<std::string>& notes) {
@@ -27,22 +28,21 @@ std::string ShortestText(double x) {
   return {text.data(), end};
 }
 
-// The solved quantity's field reads 0, as the window requires before it offers Calculate.
+// The solved quantity's field reads 0, as the window requires before it offers Calculate, and a
+// result the fields could not show fails as it fails in the window.
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
-  GasState s = model.loaded;
-  s.GasIndex = static_cast<float>(in.gasRow);
-  const auto given = [&in](Unknown q, double x) { return ShortestText(in.solve == q ? 0 : x); };
-  const std::string f = ShortestText(in.tempF), psi = given(Unknown::Pressure, in.psiGauge),
-                    litre = given(Unknown::Volume, in.litres),
-                    gram = given(Unknown::Mass, in.grams);
-  const CalcTexts texts{f, psi, litre, gram};
-  std::string newton;
-  const NewtonWriter lastStep = [&newton](const std::string& text) { newton = text; };
-  if (Done done = Calculate(s, model.table, in.solve, texts, lastStep); !done) return done.fault();
-  if (auto writes = ShowResults(s, in.solve, texts); !writes) return writes.fault();
+  const auto given = [&in](Unknown q, double x) { return in.solve == q ? 0 : x; };
+  const CalcValues values{in.tempF, given(Unknown::Pressure, in.psiGauge),
+                          given(Unknown::Volume, in.litres), given(Unknown::Mass, in.grams)};
+  Outcome<CalculationRecord> record =
+      Compute(model.loaded, model.table, in.gasRow, in.solve, values);
+  if (!record) return record.fault();
+  CalculationRecord solved = std::move(record).value();
+  const std::string psi = ShortestText(values.psi), litres = ShortestText(values.litres),
+                    grams = ShortestText(values.grams);
+  if (!ShowResults(solved.state, in.solve, {psi, litres, grams})) return Fault::OutOfRange;
   Calculated result;
-  result.notes = ResultNotes(s, model.table, in.solve != Unknown::Pressure);
-  result.summary = SummarizeResult(s, model.table.name.at(in.gasRow), in.solve, newton,
-                                   JoinedNotes(result.notes));
+  for (const Message& note : solved.notes) result.notes.push_back(EnglishText(note));
+  result.summary = SummarizeResult(solved);
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One state calculated as the window calculates it when Calculate is clicked, with the summary
-// that Copy Results would copy of it. The one place the command line runs the calculation.
+// that Copy Results would copy of it, in English. The one place the command line runs the
+// calculation.
 
 #include <cstddef>
 #include <string>
@@ -31,7 +32,7 @@ struct StateInput {
 
 struct Calculated {
   std::vector<SummaryRow> summary;  // as Copy Results writes it, notes included
-  std::vector<std::string> notes;
+  std::vector<std::string> notes;   // in English
 };
 
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in);

@@ -15,8 +15,8 @@
 #include "logic/ChartData.h"
 #include "logic/ChartPlan.h"
 #include "logic/FaultText.h"
+#include "logic/Message.h"
 #include "logic/Panel.h"
-#include "model/Solvers.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ constexpr std::string_view ChartUsage =
     "Usage: gaseos chart GAS --mass M --volume V --from T --to T [--step D]\n"
     "Prints the numbers of the window's pressure-temperature chart as the CSV that the\n"
     "window's File > Export Chart Data writes: the gas, the mass and the volume as name-value\n"
-    "rows, then the temperature in degrees F and the gauge pressure in psi at each point.\n"
+    "rows, then at each point the temperature in degrees F, the gauge pressure in psi and the\n"
+    "gas's vapour pressure in gauge psi where it has one. What the window notes beside the\n"
+    "chart (below which temperature the tank would hold liquid) goes to standard error.\n"
     "\n"
     "  GAS         Helium, Neon, Argon, Hydrogen, Nitrogen, Oxygen, Air,\n"
     "              \"Carbon Dioxide\", Ammonia or Methane, in any letter case\n"
@@ -40,7 +42,7 @@ constexpr std::string_view ChartUsage =
     "              the window's stops 16 F apart\n"
     "  --step D    rows this far apart from the start, the last at or before the end:\n"
     "              2F, 1C or 1K (a difference: 1 C = 1 K = 1.8 F); without it, the chart's\n"
-    "              own 134 points, (end - start) * 45 / 6000 apart\n"
+    "              own 134 points, (end - start) * 45 / 6000 apart, and the end itself\n"
     "\n"
     "Exit status: 0 printed; 1 the chart cannot be computed (the window's message on\n"
     "standard error); 2 the arguments cannot be taken.\n";
@@ -114,31 +116,37 @@ std::string ReadRequest(const Arguments& args, const GasTable& table, ChartReque
   return ReadRange(args, r);
 }
 
-// The chart's pressures at the requested step, computed as its sweep computes them.
-Outcome<std::vector<ChartPoint>> SteppedPoints(GasState s, const GasTable& table,
-                                               const ChartPlan& plan, const ChartRequest& r) {
-  std::vector<ChartPoint> points;
-  points.reserve(r.steppedRows);
+// The chart's rows at the requested step.
+Outcome<std::vector<ChartRow>> SteppedRows(const GasModel& model, const ChartPlan& plan,
+                                           const ChartRequest& r) {
+  std::vector<ChartRow> rows;
+  rows.reserve(r.steppedRows);
   for (std::size_t k = 0; k < r.steppedRows; ++k) {
-    s.TempF = std::min(plan.start + static_cast<double>(k) * r.stepF, plan.stop);
-    if (Done d = CalcPressure(s, table, plan.litre, plan.gram); !d) return d.fault();
-    points.push_back({s.TempF, s.PsiGauge});
+    const double tempF = std::min(plan.start + static_cast<double>(k) * r.stepF, plan.stop);
+    const Outcome<ChartRow> row = ChartRowAt(plan, model.loaded, model.table, tempF);
+    if (!row) return row.fault();
+    rows.push_back(*row);
   }
-  return points;
+  return rows;
 }
 
-Outcome<std::string> ChartCsv(const GasModel& model, const ChartRequest& r) {
+struct ChartOutput {
+  std::string csv;
+  std::vector<Message> notes;  // what the window's notes line says beside the chart
+};
+
+Outcome<ChartOutput> ChartCsv(const GasModel& model, const ChartRequest& r) {
   GasState s = model.loaded;
   s.GasIndex = static_cast<float>(r.gasRow);
   const std::string start = ShortestText(r.fromF), stop = ShortestText(r.toF),
-                    gram = ShortestText(r.grams), litre = ShortestText(r.litres);
+                    grams = ShortestText(r.grams), litres = ShortestText(r.litres);
   const Outcome<ChartPlan> plan =
-      PlanChart(s, model.table, {start, stop, gram, model.table.name[r.gasRow], litre});
+      PlanChart(s, model.table, {start, stop, grams, model.table.name[r.gasRow], litres});
   if (!plan) return plan.fault();
-  if (r.steppedRows == 0) return ChartTable(*plan, ',');
-  const Outcome<std::vector<ChartPoint>> points = SteppedPoints(s, model.table, *plan, r);
-  if (!points) return points.fault();
-  return ChartTable(*plan, *points, ',');
+  if (r.steppedRows == 0) return ChartOutput{ChartTable(*plan, ','), plan->notes};
+  const Outcome<std::vector<ChartRow>> rows = SteppedRows(model, *plan, r);
+  if (!rows) return rows.fault();
+  return ChartOutput{ChartTable(*plan, *rows, ','), plan->notes};
 }
 
 }  // namespace
@@ -151,8 +159,10 @@ int RunChart(std::span<const char* const> args) {
   if (std::string problem = ReadRequest(parsed, model.table, request); !problem.empty()) {
     return Usage(Command, problem, ChartUsage);
   }
-  const Outcome<std::string> csv = ChartCsv(model, request);
-  if (!csv) return Failed(Command, FaultMessage(csv.fault()));
-  WriteOut(Command, *csv);
+  const Outcome<ChartOutput> chart = ChartCsv(model, request);
+  if (!chart) return Failed(Command, FaultMessage(chart.fault()));
+  // The file holds numbers only; what the window shows beside the chart goes to the terminal.
+  for (const Message& note : chart->notes) Note(Command, EnglishText(note));
+  WriteOut(Command, chart->csv);
   return Finish(Command, 0);
 }

@@ -28,6 +28,10 @@ int Usage(std::string_view command, std::string_view why, std::string_view usage
   return UsageError;
 }
 
+void Note(std::string_view command, std::string_view text) {
+  Complain(command, std::string("note: ").append(text));
+}
+
 int Failed(std::string_view command, std::string_view why) {
   Complain(command, why);
   return CalculationFailed;

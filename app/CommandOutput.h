@@ -13,6 +13,9 @@ bool WriteOut(std::string_view command, std::string_view text);
 // "gaseos calc: why", then the usage; gives UsageError.
 int Usage(std::string_view command, std::string_view why, std::string_view usage);
 
+// "gaseos chart: note: text" on standard error, for a doubt that stops nothing.
+void Note(std::string_view command, std::string_view text);
+
 // "gaseos calc: why"; gives CalculationFailed.
 int Failed(std::string_view command, std::string_view why);
 

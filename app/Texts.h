@@ -5,14 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "logic/Message.h"  // Quoted: 'text', as a message quotes what the user wrote
+
 template <typename... Parts>
 std::string Concat(const Parts&... parts) {
   std::string text;
   (text.append(std::string_view(parts)), ...);
   return text;
-}
-
-// 'text', as a message quotes what the user wrote.
-inline std::string Quoted(std::string_view text) {
-  return Concat("'", text, "'");
 }

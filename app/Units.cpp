@@ -12,7 +12,6 @@ namespace {
 // One atmosphere in psi, as the gas model loads it.
 constexpr double PsiPerAtm = 14.6959;
 constexpr double CuInPerCuFt = 1728;
-constexpr double AbsoluteZeroF = -459.688;  // 0 K on the program's scale
 
 // The window's own conversion of a field's value into its twin's unit.
 double AsTwin(Field from, double x) {
@@ -36,22 +35,23 @@ constexpr std::array Units{
     Unit{Quantity::Temperature, "K", [](double x) { return ((x - 273.16) * 9) / 5 + 32; }},
     Unit{Quantity::Pressure, "psi", [](double x) { return x; }},
     Unit{Quantity::Pressure, "psig", [](double x) { return x; }},
-    Unit{Quantity::Pressure, "Pa", [](double x) { return AsTwin(Field::Pasc, x); }},
-    Unit{Quantity::Pressure, "kPa", [](double x) { return AsTwin(Field::Pasc, x * 1e3); }},
-    Unit{Quantity::Pressure, "MPa", [](double x) { return AsTwin(Field::Pasc, x * 1e6); }},
-    Unit{Quantity::Pressure, "bar", [](double x) { return AsTwin(Field::Pasc, x * 1e5); }},
-    Unit{Quantity::Pressure, "barg", [](double x) { return AsTwin(Field::Pasc, x * 1e5); }},
+    Unit{Quantity::Pressure, "Pa", [](double x) { return AsTwin(Field::Pascals, x); }},
+    Unit{Quantity::Pressure, "kPa", [](double x) { return AsTwin(Field::Pascals, x * 1e3); }},
+    Unit{Quantity::Pressure, "MPa", [](double x) { return AsTwin(Field::Pascals, x * 1e6); }},
+    Unit{Quantity::Pressure, "bar", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
+    Unit{Quantity::Pressure, "barg", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
     Unit{Quantity::Pressure, "psia", [](double x) { return x - PsiPerAtm; }},
     Unit{Quantity::Pressure, "bara",
-         [](double x) { return AsTwin(Field::Pasc, x * 1e5) - PsiPerAtm; }},
+         [](double x) { return AsTwin(Field::Pascals, x * 1e5) - PsiPerAtm; }},
     Unit{Quantity::Pressure, "atm", [](double x) { return (x - 1) * PsiPerAtm; }},
     Unit{Quantity::Volume, "L", [](double x) { return x; }},
     Unit{Quantity::Volume, "m3", [](double x) { return x * 1e3; }},
-    Unit{Quantity::Volume, "cuin", [](double x) { return AsTwin(Field::Po_cu, x); }},
-    Unit{Quantity::Volume, "ft3", [](double x) { return AsTwin(Field::Po_cu, x * CuInPerCuFt); }},
+    Unit{Quantity::Volume, "cuin", [](double x) { return AsTwin(Field::CubicInches, x); }},
+    Unit{Quantity::Volume, "ft3",
+         [](double x) { return AsTwin(Field::CubicInches, x * CuInPerCuFt); }},
     Unit{Quantity::Mass, "g", [](double x) { return x; }},
     Unit{Quantity::Mass, "kg", [](double x) { return x * 1e3; }},
-    Unit{Quantity::Mass, "lb", [](double x) { return AsTwin(Field::Lb, x); }},
+    Unit{Quantity::Mass, "lb", [](double x) { return AsTwin(Field::Pounds, x); }},
     Unit{Quantity::TemperatureDifference, "F", [](double x) { return x; }},
     Unit{Quantity::TemperatureDifference, "C", [](double x) { return (x * 9) / 5; }},
     Unit{Quantity::TemperatureDifference, "K", [](double x) { return (x * 9) / 5; }},
@@ -90,18 +90,11 @@ Reading NotANumber(Quantity q, std::string_view text, std::string_view number) {
   return Refused(why);
 }
 
-// What no state has: a temperature below absolute zero, a pressure below vacuum, a negative
-// volume or mass. Zero (absolute zero, vacuum) goes on to the calculation, which names it as the
-// window does.
+// A negative volume or mass, which the window never calculates from. A temperature below
+// absolute zero or a pressure below vacuum goes on to the calculation, which names it as the
+// window does, as it names a zero.
 std::string OutsideNature(Quantity q, double value, std::string_view text) {
   if (!std::isfinite(value)) return Concat(Quoted(text), " is out of range");
-  if (q == Quantity::Temperature && value < AbsoluteZeroF) {
-    return Concat(Quoted(text),
-                  " is below absolute zero (-459.688 °F, 0 K on this program's scale)");
-  }
-  if (q == Quantity::Pressure && value < -PsiPerAtm) {
-    return Concat(Quoted(text), " is below vacuum (-14.6959 psi gauge, 0 psia)");
-  }
   if ((q == Quantity::Volume || q == Quantity::Mass) && value < 0) {
     return Concat(Quoted(text), " is below zero");
   }

@@ -9,22 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <string>
 
 #include "BenchSteps.h"
+#include "ProcStatus.h"
 #include "ui/MainWindow.h"
-
-namespace {
-
-// An entry of /proc/self/status in KiB, from one reading of the file.
-long StatusKb(const std::string& status, const std::string& key) {
-  const std::size_t at = status.find("\n" + key + ":");
-  if (at == std::string::npos) Abandon("no such entry in /proc/self/status");
-  return std::strtol(status.c_str() + at + key.size() + 2, nullptr, 10);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 2) Abandon("usage: gaseos-memory-probe OUT.json");
@@ -41,10 +29,7 @@ int main(int argc, char* argv[]) {
   PaintPending();
   QTest::qWait(50);
 
-  std::ifstream file("/proc/self/status");
-  const std::string status((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-  const long peakKb = StatusKb(status, "VmHWM"), nowKb = StatusKb(status, "VmRSS");
+  const auto [peakKb, nowKb] = ReadResident();
   std::ofstream json(argv[1]);
   json << "{\n  \"results\": [\n"
        << "    {\"name\": \"PeakMemory\", \"value\": " << peakKb << ", \"unit\": \"KiB\"},\n"

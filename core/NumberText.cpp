@@ -283,6 +283,17 @@ double ValueOf(std::string_view text) {
   return Convert(text, span).value;
 }
 
+bool HasDecimalComma(std::string_view text) {
+  const NumberSpan span = Scanner(text, true).Scan();
+  if (!span.hasDigits) return false;
+  std::size_t at = span.end;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  if (at >= text.size() || text[at] != ',') return false;
+  ++at;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at < text.size() && IsDigit(text[at]);
+}
+
 Outcome<double> StrictValue(std::string_view text) {
   const std::string_view number = TrimBlanks(text);
   const NumberSpan span = Scanner(number, false).Scan();
@@ -312,6 +323,18 @@ std::string TextOf(double x) {
 std::string TextOf(std::int16_t x) {
   std::array<char, 8> text{};
   return {text.data(), std::to_chars(text.data(), text.data() + text.size(), x).ptr};
+}
+
+std::string TextOfSignificant(double x, int digits) {
+  if (!std::isfinite(x) || x == 0.0) return TextOf(x);
+  std::array<char, 40> text{};
+  const int precision = std::clamp(digits, 1, 15) - 1;
+  const char* end = std::to_chars(text.data(), text.data() + text.size(), x,
+                                  std::chars_format::scientific, precision)
+                        .ptr;
+  double rounded = 0.0;
+  std::from_chars(text.data(), end, rounded);
+  return TextOf(rounded);
 }
 
 double FloorOf(double x) {

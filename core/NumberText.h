@@ -14,6 +14,10 @@
 // plus or minus infinity (which the next calculation step reports), one below it as 0.
 double ValueOf(std::string_view text);
 
+// Whether the text is a number followed by a comma and a digit ("12,5", "1,000", "12,5g"): a
+// decimal comma or a thousands separator, which ValueOf would cut at the comma.
+bool HasDecimalComma(std::string_view text);
+
 // Strict: apart from blanks at either end, exactly one number; anything else is NotANumber, a
 // number beyond the double range is OutOfRange.
 Outcome<double> StrictValue(std::string_view text);
@@ -22,6 +26,10 @@ Outcome<double> StrictValue(std::string_view text);
 // from 1e-5 up to below 1e15, exponent notation ("1.5e-7", "2e+15") outside; x must be finite.
 std::string TextOf(double x);
 std::string TextOf(std::int16_t x);
+
+// x rounded to `digits` significant digits (1 to 15), for figures that carry no more than that,
+// such as a correlation's pressure; otherwise as TextOf.
+std::string TextOfSignificant(double x, int digits);
 
 double FloorOf(double x);
 

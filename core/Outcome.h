@@ -11,12 +11,15 @@ enum class Fault : std::uint8_t {
   NotANumber,    // a strict parse met text that is not exactly one number
   IntegerRange,  // a rounding to a 16- or 32-bit integer left its range
   // Gas model
-  ZeroMass,      // the mass reads as 0
-  ZeroVolume,    // the volume reads as 0
-  AbsoluteZero,  // the temperature is 0 K
-  ZeroPressure,  // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
-  OutOfRange,    // a step left the double range
-  NoVolume,      // the equation has no positive molar volume at this pressure and temperature
+  ZeroMass,           // the mass reads as 0
+  ZeroVolume,         // the volume reads as 0
+  AbsoluteZero,       // the temperature is 0 K
+  BelowAbsoluteZero,  // the temperature is below 0 K
+  ZeroPressure,       // the absolute pressure is 0 (a gauge pressure of -14.6959 psi)
+  OutOfRange,         // a step left the double range
+  NoGasState,         // the equation gives no positive absolute pressure: no gas state
+  BelowVacuum,        // a given absolute pressure below zero
+  NoVolume,           // the equation has no positive molar volume at this pressure and temperature
   // Below vacuum only, where the Newton iteration alone decides:
   NoRoot,          // it did not settle within MaxNewtonSteps
   FlatDerivative,  // it met a zero derivative
@@ -25,7 +28,7 @@ enum class Fault : std::uint8_t {
   // Chart
   NoStopChosen,       // no stop temperature is picked
   StartNotANumber,    // the start temperature is not a number
-  NoMassOrVolume,     // mass or volume reads as 0
+  NoMassOrVolume,     // mass or volume is not above zero
   StopNotAboveStart,  // the range is empty or falling
   NoGasChosen,        // the gas text names none of the gases
   NoStopPossible,     // the start is so high that no stop below the bound can follow it

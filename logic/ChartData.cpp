@@ -1,5 +1,6 @@
 #include "logic/ChartData.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/NumberText.h"
@@ -11,21 +12,44 @@ void Row(std::string& text, char separator, std::string_view first, std::string_
   text.append(second).push_back('\n');
 }
 
-}  // namespace
-
-std::string ChartTable(const ChartPlan& plan, char separator) {
-  return ChartTable(plan, plan.points, separator);
+// Empty where no vapour-pressure curve applies, above the critical point among others.
+std::string VapourCell(double psiGauge) {
+  return std::isfinite(psiGauge) ? TextOf(psiGauge) : std::string();
 }
 
-std::string ChartTable(const ChartPlan& plan, std::span<const ChartPoint> points, char separator) {
+void PointRow(std::string& text, char separator, const ChartPoint& point, double vapour) {
+  text.append(TextOf(point.tempF)).push_back(separator);
+  text.append(TextOf(point.psiGauge)).push_back(separator);
+  text.append(VapourCell(vapour)).push_back('\n');
+}
+
+// The name-value rows and the header row.
+std::string Head(const ChartPlan& plan, char separator) {
   std::string text;
   Row(text, separator, "gas", plan.gas);
   Row(text, separator, "mass_g", TextOf(plan.gram));
   Row(text, separator, "volume_l", TextOf(plan.litre));
-  Row(text, separator, "temperature_f", "pressure_psi_gauge");
-  for (const ChartPoint& point : points) {
-    Row(text, separator, TextOf(point.tempF), TextOf(point.psiGauge));
+  text.append("temperature_f").push_back(separator);
+  text.append("pressure_psi_gauge").push_back(separator);
+  text.append("vapour_pressure_psi_gauge\n");
+  return text;
+}
+
+}  // namespace
+
+std::string ChartTable(const ChartPlan& plan, char separator) {
+  std::string text = Head(plan, separator);
+  for (std::size_t k = 0; k < plan.points.size(); ++k) {
+    PointRow(text, separator, plan.points[k], plan.vapourPsiGauge[k]);
   }
+  // The sweep's last point falls short of the stop; the stop itself closes the table.
+  PointRow(text, separator, plan.stopPoint, plan.vapourAtStop);
+  return text;
+}
+
+std::string ChartTable(const ChartPlan& plan, std::span<const ChartRow> rows, char separator) {
+  std::string text = Head(plan, separator);
+  for (const ChartRow& row : rows) PointRow(text, separator, row.point, row.vapourPsiGauge);
   return text;
 }
 

@@ -7,7 +7,9 @@
 
 #include "core/NumberText.h"
 #include "logic/Panel.h"
+#include "logic/Phase.h"
 #include "model/Solvers.h"
+#include "model/VapourPressure.h"
 
 namespace {
 
@@ -44,6 +46,20 @@ std::string ReadoutText(double psi) {
 // The panel's texts read as 0 mean nothing has been entered yet.
 Fault PressureFault(Fault f) {
   return f == Fault::ZeroMass || f == Fault::ZeroVolume ? Fault::NoMassOrVolume : f;
+}
+
+// What Calculate refuses, the chart and the readout refuse too: a negative mass or volume gives
+// a negative molar volume, which no gas has.
+bool PositiveAmounts(double litres, double grams) {
+  return litres > 0 && grams > 0;
+}
+
+// Bisection keeps halving a degree-wide bracket this many times: far below what is shown.
+constexpr int BisectionSteps = 40;
+
+// A temperature as a chart note shows it, to a tenth of a degree.
+std::string NoteTemperature(double tempF) {
+  return TextOf(std::round(tempF * 10) / 10);
 }
 
 struct Range {
@@ -84,8 +100,8 @@ Outcome<Range> ReadRange(const ChartInputs& in) {
 
 void SetTitle(ChartPlan& plan, const ChartInputs& in) {
   plan.title = "Pressure vs. Temperature for ";
-  plan.title.append(in.gram).append(" grams of ").append(in.gaz);
-  plan.title.append(" in a ").append(in.litre).append(" liter tank.");
+  plan.title.append(in.grams).append(" grams of ").append(in.gas);
+  plan.title.append(" in a ").append(in.litres).append(" liter tank.");
 }
 
 void SetDashColumns(Chart& c) {
@@ -129,6 +145,7 @@ Done SetPressureRange(Chart& c, const Range& r) {
   if (!high) return high.fault();
   labels[9] = *high;
   c.plan.endPressures[1] = ReadoutText(c.s.PsiGauge);
+  c.plan.stopPoint = {r.stop, c.s.PsiGauge};
   return {};
 }
 
@@ -149,11 +166,9 @@ Done SetPressureLabels(Chart& c) {
 }
 
 Outcome<float> PointY(double psi, double p0, double step) {
-  const double y = OriginY - ((psi - p0) / step) * StepTwips;
-  if (!std::isfinite(y) || std::fabs(y) > std::numeric_limits<float>::max()) {
-    return Fault::OutOfRange;
-  }
-  return static_cast<float>(y);
+  const std::optional<float> y = ChartY(psi, p0, step);
+  if (!y) return Fault::OutOfRange;
+  return *y;
 }
 
 Done PlacePoint(Chart& c, float y) {
@@ -206,18 +221,112 @@ Done SetSlider(ChartPlan& plan, const Range& r) {
   return {};
 }
 
+// A state of the chart's mass and volume at a temperature, computed on a copy of its record.
+struct PointState {
+  bool computed = false;
+  GasState s;
+};
+
+PointState StateAt(const Chart& c, double tempF) {
+  PointState p{false, c.s};
+  p.s.TempF = tempF;
+  p.computed = CalcPressure(p.s, c.t, c.litre, c.gram).ok();
+  return p;
+}
+
+bool NoGasStateAt(const Chart& c, double tempF) {
+  const PointState p = StateAt(c, tempF);
+  return p.computed && !(p.s.PressAtm > 0);
+}
+
+double CriticalF(std::size_t row) {
+  const std::optional<SaturationRange> range = SaturationRangeOf(row);
+  if (!range) return -std::numeric_limits<double>::infinity();
+  return ((range->criticalK - 273.15) * 9) / 5 + 32;
+}
+
+bool LiquidAt(const Chart& c, std::size_t row, double tempF) {
+  const std::optional<double> vapour = VapourPressureAtm(row, tempF);
+  if (!vapour) return false;
+  const PointState p = StateAt(c, tempF);
+  return p.computed && p.s.PressAtm > 0 && HoldsLiquid(p.s, c.t, *vapour);
+}
+
+// Where `holds` turns false going up from `low`, where it holds, to `high`, where it does not.
+template <typename Holds>
+double Boundary(double low, double high, const Holds& holds) {
+  for (int i = 0; i < BisectionSteps; ++i) {
+    const double middle = low + (high - low) / 2;
+    (holds(middle) ? low : high) = middle;
+  }
+  return high;
+}
+
+// Where the property last holds among the points, the boundary above it: between that point
+// and the next, or, when it holds at the last point, up to `ceiling`.
+template <typename Holds>
+std::optional<double> UpperBoundary(const ChartPlan& plan, double ceiling, const Holds& holds) {
+  std::optional<std::size_t> last;
+  for (std::size_t k = 0; k < plan.points.size(); ++k) {
+    if (holds(plan.points[k].tempF)) last = k;
+  }
+  if (!last) return std::nullopt;
+  const double low = plan.points[*last].tempF;
+  const double high = *last + 1 < plan.points.size() ? plan.points[*last + 1].tempF : ceiling;
+  if (!(high > low) || holds(high)) return high;
+  return Boundary(low, high, holds);
+}
+
+// The vapour-pressure line and the temperatures below which the tank holds no gas or liquid.
+Done AddPhase(Chart& c, std::size_t row) {
+  ChartPlan& plan = c.plan;
+  const double p0 = ValueOf(plan.pressLabels[0]);
+  const auto gauge = [&c, row](double tempF) {
+    const std::optional<double> atm = VapourPressureAtm(row, tempF);
+    return atm ? GaugePsi(*atm, c.s.Patm) : std::numeric_limits<double>::quiet_NaN();
+  };
+  for (std::size_t k = 0; k < plan.points.size(); ++k) {
+    plan.vapourPsiGauge[k] = gauge(plan.points[k].tempF);
+    const std::optional<float> y = ChartY(plan.vapourPsiGauge[k], p0, c.w.PStep);
+    plan.vapourY[k] = y ? *y : std::numeric_limits<float>::quiet_NaN();
+  }
+  plan.vapourAtStop = gauge(plan.stop);
+  const double vacuum = -c.s.Patm;
+  const bool someGas = std::any_of(plan.points.begin(), plan.points.end(),
+                                   [vacuum](const ChartPoint& p) { return p.psiGauge > vacuum; }) ||
+                       plan.stopPoint.psiGauge > vacuum;
+  if (!someGas) return Fault::NoGasState;
+  const auto noGas = [&c](double tempF) { return NoGasStateAt(c, tempF); };
+  plan.noGasStateBelowF = UpperBoundary(plan, plan.stop, noGas);
+  if (plan.noGasStateBelowF) {
+    plan.notes.push_back(
+        {MessageId::ChartNoGasStateBelow, {NoteTemperature(*plan.noGasStateBelowF)}});
+  }
+  // Above the critical point no gas condenses, however dense: a tank that holds liquid at the
+  // last point does so up to where the curve meets the line, at the latest there.
+  const auto liquid = [&c, row](double tempF) { return LiquidAt(c, row, tempF); };
+  plan.liquidBelowF = UpperBoundary(plan, CriticalF(row), liquid);
+  if (plan.liquidBelowF) {
+    plan.notes.push_back({MessageId::ChartLiquidBelow, {NoteTemperature(*plan.liquidBelowF)}});
+  }
+  return {};
+}
+
 Done Build(Chart& c, const ChartInputs& in) {
-  if (!GasNamed(c.t, in.gaz)) return Fault::NoGasChosen;
+  const std::optional<std::size_t> row = GasNamed(c.t, in.gas);
+  if (!row) return Fault::NoGasChosen;
   SetTitle(c.plan, in);
   SetDashColumns(c);
   Outcome<Range> range = ReadRange(in);
   if (!range) return range.fault();
   c.plan.start = range->start;
   c.plan.stop = range->stop;
+  if (!PositiveAmounts(c.litre, c.gram)) return Fault::NoMassOrVolume;
   if (Done d = SetTemperatureAxis(c, in, *range); !d) return d;
   if (Done d = SetPressureRange(c, *range); !d) return d;
   if (Done d = SetPressureLabels(c); !d) return d;
   if (Done d = Sweep(c, *range); !d) return d;
+  if (Done d = AddPhase(c, *row); !d) return d;
   return SetSlider(c.plan, *range);
 }
 
@@ -246,31 +355,54 @@ Outcome<StopList> FillStopList(LoopCounter& loop, std::string_view startText) {
   return list;
 }
 
-Outcome<ChartPlan> PlanChart(GasState& s, const GasTable& t, const ChartInputs& in) {
+std::optional<float> ChartY(double psiGauge, double p0, double step) {
+  const double y = OriginY - ((psiGauge - p0) / step) * StepTwips;
+  if (!std::isfinite(y) || std::fabs(y) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(y);
+}
+
+Outcome<ChartPlan> PlanChart(const GasState& s, const GasTable& t, const ChartInputs& in) {
   GasState work = s;
   ChartPlan plan;
-  Chart chart{work, t, ValueOf(in.litre), ValueOf(in.gram), plan};
+  Chart chart{work, t, ValueOf(in.litres), ValueOf(in.grams), plan};
   if (Done d = Build(chart, in); !d) return d.fault();
   // Every pressure was computed, so the gas row is one of the table's.
-  plan.gas = t.name[static_cast<std::size_t>(RoundToInt32(work.GasIndex).value())];
+  plan.gasRow = static_cast<std::size_t>(RoundToInt32(work.GasIndex).value());
+  plan.gas = t.name[plan.gasRow];
   plan.gram = chart.gram;
   plan.litre = chart.litre;
-  s = work;
   return plan;
 }
 
-Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view gaz,
-                   std::string_view litre, std::string_view gram) {
+Readout ReadSlider(const GasState& constants, const GasTable& t, std::int16_t value,
+                   std::string_view gas, std::string_view litres, std::string_view grams) {
+  GasState s = constants;
   const int degrees = value - 100;
   // Only a slider set below -32668 leaves the 16-bit range; its text is the same digits.
   std::string temperature = degrees >= std::numeric_limits<std::int16_t>::min()
                                 ? TextOf(static_cast<std::int16_t>(degrees))
                                 : TextOf(static_cast<double>(degrees));
-  if (!GasNamed(t, gaz)) return {temperature, Fault::NoGasChosen};
+  if (!GasNamed(t, gas)) return {temperature, Fault::NoGasChosen, s};
+  if (!PositiveAmounts(ValueOf(litres), ValueOf(grams))) {
+    return {temperature, Fault::NoMassOrVolume, s};
+  }
   Outcome<double> tempF = StrictValue(temperature);
-  if (!tempF) return {temperature, tempF.fault()};
+  if (!tempF) return {temperature, tempF.fault(), s};
   s.TempF = *tempF;
-  Done d = CalcPressure(s, t, ValueOf(litre), ValueOf(gram));
-  if (!d) return {temperature, PressureFault(d.fault())};
-  return {std::move(temperature), ReadoutText(s.PsiGauge)};
+  Done d = CalcPressure(s, t, ValueOf(litres), ValueOf(grams));
+  if (!d) return {temperature, PressureFault(d.fault()), s};
+  if (!(s.PressAtm > 0)) return {temperature, Fault::NoGasState, s};
+  std::string pressure = ReadoutText(s.PsiGauge);
+  return {std::move(temperature), std::move(pressure), s};
+}
+
+Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& constants, const GasTable& t,
+                             double tempF) {
+  GasState s = constants;
+  s.GasIndex = static_cast<float>(plan.gasRow);
+  s.TempF = tempF;
+  if (Done d = CalcPressure(s, t, plan.litre, plan.gram); !d) return PressureFault(d.fault());
+  const std::optional<double> atm = VapourPressureAtm(plan.gasRow, tempF);
+  const double vapour = atm ? GaugePsi(*atm, s.Patm) : std::numeric_limits<double>::quiet_NaN();
+  return ChartRow{{tempF, s.PsiGauge}, vapour};
 }

@@ -12,6 +12,7 @@
 
 #include "core/Outcome.h"
 #include "logic/LoopCounter.h"
+#include "logic/Message.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
@@ -41,11 +42,11 @@ Outcome<StopList> FillStopList(LoopCounter& loop, std::string_view startText);
 
 // The field texts a chart reads, as they stand.
 struct ChartInputs {
-  std::string_view start;  // Start_F
-  std::string_view stop;   // Stop_F, empty while no entry is picked
-  std::string_view gram;
-  std::string_view gaz;
-  std::string_view litre;
+  std::string_view start;  // the start temperature, °F
+  std::string_view stop;   // the chosen stop temperature, empty while none is chosen
+  std::string_view grams;
+  std::string_view gas;
+  std::string_view litres;
 };
 
 // The chart's working values as the sweep leaves them.
@@ -67,24 +68,57 @@ struct ChartPlan {
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
   ChartWork work;
   std::array<ChartPoint, PointCount> points{};  // the dash ends before their cut to twips
-  // What the pressures were computed for: the table's gas (the title shows Gaz as typed), and
-  // the mass, volume and range as the solver read them.
+  ChartPoint stopPoint;  // the pressure at the stop temperature itself, as the readout has it
+  // The gas's vapour pressure at each point and at the stop, gauge psi, and the points' heights
+  // on the chart in twips; NaN where no vapour-pressure curve applies (above the critical
+  // point, below the triple point).
+  std::array<double, PointCount> vapourPsiGauge{};
+  double vapourAtStop = 0;
+  std::array<float, PointCount> vapourY{};
+  // Below this temperature, °F, the tank would hold liquid (the curve meets the vapour-pressure
+  // line), and below this one the equation gives no positive pressure at all.
+  std::optional<double> liquidBelowF;
+  std::optional<double> noGasStateBelowF;
+  std::vector<Message> notes;  // what liquidBelowF and noGasStateBelowF say
+  // What the pressures were computed for: the table's gas (the title shows the gas text as
+  // typed), and the mass, volume and range as the solver read them.
   std::string gas;
+  std::size_t gasRow = 0;
   double gram = 0, litre = 0, start = 0, stop = 0;
 };
+
+// The height in twips of a gauge pressure on a chart whose lowest grid line (y 4350) is p0 and
+// whose grid lines are `step` psi apart; none beyond single precision.
+std::optional<float> ChartY(double psiGauge, double p0, double step);
 
 // The pressure between two grid lines for a whole-psi estimate: the first rung of
 // 1, 2.5, 5, 10, 25, ..., 50000 strictly above it, or the estimate itself from 50000 on.
 double PressureStep(double estimate);
 
-// The whole chart, or the Fault that prevents it; s changes only when the plan succeeds.
-Outcome<ChartPlan> PlanChart(GasState& s, const GasTable& t, const ChartInputs& in);
+// The whole chart, or the Fault that prevents it; `s` gives the constants and the gas row and is
+// not changed. A mass or volume not above zero is NoMassOrVolume; a range where no point has a
+// gas state is NoGasState.
+Outcome<ChartPlan> PlanChart(const GasState& s, const GasTable& t, const ChartInputs& in);
 
-// The readout at slider value v: Label11 always gets the temperature; Label12 gets the gauge
-// pressure, or the Fault that prevents it (then the window empties Label12).
+// The readout at slider value v: the temperature always; the gauge pressure as shown, or the
+// Fault that prevents it; and the state it was computed from, for its notes.
 struct Readout {
   std::string temperature;
   Outcome<std::string> pressure;
+  GasState state;
 };
-Readout ReadSlider(GasState& s, const GasTable& t, std::int16_t value, std::string_view gaz,
-                   std::string_view litre, std::string_view gram);
+Readout ReadSlider(const GasState& s, const GasTable& t, std::int16_t value, std::string_view gas,
+                   std::string_view litres, std::string_view grams);
+
+// One row of the chart's table: a point and the vapour pressure at its temperature, gauge psi,
+// NaN where no curve applies.
+struct ChartRow {
+  ChartPoint point;
+  double vapourPsiGauge = 0;
+};
+
+// The row at any temperature, its pressure computed as the sweep computes its points and its
+// vapour pressure as the chart's line; `s` gives the constants. For the same chart at another
+// step.
+Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& s, const GasTable& t,
+                             double tempF);

@@ -1,6 +1,6 @@
 #pragma once
-// The status-line wording of every Fault, in English; the window passes it through its
-// translation step.
+// The English status-line wording of a Fault, for the command line and logs; the window
+// translates the message itself (logic/Message.h).
 
 #include <string>
 

@@ -40,6 +40,11 @@ double LbToGram(double x) {
 }
 
 // Equal ignoring the case of ASCII letters, which is all the gas names hold.
+// A comma number is given but cannot be read; its value never decides readiness.
+double ReadinessValue(std::string_view text) {
+  return HasDecimalComma(text) ? 1 : ValueOf(text);
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
   const auto lower = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -67,10 +72,10 @@ bool AppendRow(std::vector<FieldText>& out, Field first, double firstValue, Fiel
 }  // namespace
 
 const std::array<LinkedField, 4> LinkedFields{{
-    {Field::Celsius, Field::Farenheit, CelsiusToF, FToCelsius},
-    {Field::Pasc, Field::Psi, PascToPsi, PsiToPasc},
-    {Field::Litre, Field::Po_cu, LitreToCuIn, CuInToLitre},
-    {Field::Gram, Field::Lb, GramToLb, LbToGram},
+    {Field::Celsius, Field::Fahrenheit, CelsiusToF, FToCelsius},
+    {Field::Pascals, Field::Psi, PascToPsi, PsiToPasc},
+    {Field::Litres, Field::CubicInches, LitreToCuIn, CuInToLitre},
+    {Field::Grams, Field::Pounds, GramToLb, LbToGram},
 }};
 
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t) {
@@ -81,34 +86,38 @@ std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t) {
   return names;
 }
 
-std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gazText) {
+std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText) {
   for (std::size_t row = 0; row < GasCount; ++row) {
-    if (SameLetters(gazText, t.name[row])) return row;
+    if (SameLetters(gasText, t.name[row])) return row;
   }
   return std::nullopt;
 }
 
-void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gazText) {
+void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText) {
   for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
-    if (SameLetters(gazText, t.name[RowOf(loop.LoopI)])) s.GasIndex = loop.LoopI;
+    if (SameLetters(gasText, t.name[RowOf(loop.LoopI)])) s.GasIndex = loop.LoopI;
   }
 }
 
 std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in) {
-  if (ValueOf(in.celsius) == 0 && ValueOf(in.farenheit) == 0) return std::nullopt;
-  const double p = ValueOf(in.pasc);
-  const double v = ValueOf(in.litre);
-  const double m = ValueOf(in.gram);
-  const bool g = GasNamed(t, in.gaz).has_value();
+  if (ReadinessValue(in.celsius) == 0 && ReadinessValue(in.fahrenheit) == 0) return std::nullopt;
+  const double p = ReadinessValue(in.pascals);
+  const double v = ReadinessValue(in.litres);
+  const double m = ReadinessValue(in.grams);
+  const bool g = GasNamed(t, in.gas).has_value();
   if (p > 0 && v > 0 && m == 0 && g) return Unknown::Mass;
   if (p > 0 && v == 0 && m > 0 && g) return Unknown::Volume;
   if (p == 0 && v > 0 && m > 0 && g) return Unknown::Pressure;
   return std::nullopt;
 }
 
-Field TwinOf(Field left) {
-  const LinkedField& pair = PairOf(left);
-  return left == pair.metric ? pair.imperial : pair.metric;
+Field TwinOf(Field unitField) {
+  const LinkedField& pair = PairOf(unitField);
+  return unitField == pair.metric ? pair.imperial : pair.metric;
+}
+
+std::size_t PairIndexOf(Field unitField) {
+  return static_cast<std::size_t>(&PairOf(unitField) - LinkedFields.data());
 }
 
 Outcome<std::string> TwinText(Field left, std::string_view text) {
@@ -119,22 +128,24 @@ Outcome<std::string> TwinText(Field left, std::string_view text) {
   return TextOf(twin);
 }
 
-Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcTexts& in,
-               const NewtonWriter& newton) {
-  const StepReport report = [&newton](double step) {
-    const double shown = TruncDec(step, 9);
-    if (std::isfinite(shown)) newton(TextOf(shown));
-  };
-  s.TempF = ValueOf(in.farenheit);
+Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcValues& in,
+               const NewtonSteps& steps) {
+  s.TempF = in.fahrenheit;
   switch (unknown) {
     case Unknown::Pressure:
-      return CalcPressure(s, t, ValueOf(in.litre), ValueOf(in.gram));
+      return CalcPressure(s, t, in.litres, in.grams);
     case Unknown::Volume:
-      return CalcVolume(s, t, ValueOf(in.psi), ValueOf(in.gram), report);
+      return CalcVolume(s, t, in.psi, in.grams, steps);
     case Unknown::Mass:
-      return CalcMass(s, t, ValueOf(in.litre), ValueOf(in.psi), report);
+      return CalcMass(s, t, in.litres, in.psi, steps);
   }
   std::abort();  // every Unknown is handled above
+}
+
+std::optional<std::string> NewtonText(double step) {
+  const double shown = TruncDec(step, 9);
+  if (!std::isfinite(shown)) return std::nullopt;
+  return TextOf(shown);
 }
 
 Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in) {
@@ -142,13 +153,14 @@ Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const C
   std::vector<FieldText> writes;
   bool finite = true;
   if (solved == Unknown::Pressure || ValueOf(in.psi) == 0) {
-    finite = AppendRow(writes, Field::Psi, s.PsiGauge, Field::Pasc, s.PsiGauge * PascalsPerPsi);
+    finite = AppendRow(writes, Field::Psi, s.PsiGauge, Field::Pascals, s.PsiGauge * PascalsPerPsi);
   }
-  if (finite && (solved == Unknown::Volume || ValueOf(in.litre) == 0)) {
-    finite = AppendRow(writes, Field::Litre, s.VolumeL, Field::Po_cu, s.VolumeL * CuInPerLitre);
+  if (finite && (solved == Unknown::Volume || ValueOf(in.litres) == 0)) {
+    finite =
+        AppendRow(writes, Field::Litres, s.VolumeL, Field::CubicInches, s.VolumeL * CuInPerLitre);
   }
-  if (finite && (solved == Unknown::Mass || ValueOf(in.gram) == 0)) {
-    finite = AppendRow(writes, Field::Gram, s.MassG, Field::Lb,
+  if (finite && (solved == Unknown::Mass || ValueOf(in.grams) == 0)) {
+    finite = AppendRow(writes, Field::Grams, s.MassG, Field::Pounds,
                        s.MassG * OuncesPerGram / OuncesPerPound);
   }
   if (!finite) return Fault::OutOfRange;

@@ -1,8 +1,8 @@
 #pragma once
-// The calculator panel without its widgets: the gas list and the gas selection, the readiness
-// decision that names the missing quantity, the linked unit fields, the calculation of the
-// missing quantity and the texts it writes back. Everything works on field texts as they stand
-// and on GasState; the window only reads its fields, calls these and writes the texts.
+// The calculator panel's rules without its widgets: the gas list and the gas selection, the
+// readiness decision that names the missing quantity, the linked unit fields, the calculation
+// of the missing quantity and the texts it writes back. logic/Calculator applies them to a
+// session; these work on texts and numbers alone.
 
 #include <array>
 #include <cstddef>
@@ -14,22 +14,10 @@
 #include <vector>
 
 #include "core/Outcome.h"
+#include "logic/Fields.h"
 #include "logic/LoopCounter.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
-
-// The eight unit fields of the panel.
-enum class Field : std::uint8_t { Celsius, Farenheit, Pasc, Psi, Litre, Po_cu, Gram, Lb };
-
-inline constexpr std::array AllFields{Field::Celsius, Field::Farenheit, Field::Pasc, Field::Psi,
-                                      Field::Litre,   Field::Po_cu,     Field::Gram, Field::Lb};
-
-// The field's control name, as notes name it ("Gram: '12,5' is read as 12").
-constexpr const char* FieldName(Field f) {
-  constexpr std::array<const char*, 8> names{"Celsius", "Farenheit", "Pasc", "Psi",
-                                             "Litre",   "Po_cu",     "Gram", "Lb"};
-  return names.at(static_cast<std::size_t>(f));
-}
 
 // The one quantity the calculation solves for.
 enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
@@ -38,19 +26,20 @@ enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t);
 
 // The row whose name the text is, ignoring letter case; blanks count ("Air " is no gas).
-std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gazText);
+std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText);
 
 // Sets GasIndex to the row GasNamed finds; a text that names no gas keeps the previous index.
 // Leaves LoopI at 10.
-void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gazText);
+void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText);
 
 // The texts the readiness test reads.
 struct ReadyTexts {
-  std::string_view celsius, farenheit, gaz, pasc, litre, gram;
+  std::string_view celsius, fahrenheit, gas, pascals, litres, grams;
 };
 
 // The one missing quantity, or none when Calculate must stay hidden (also while the gas text
-// names no gas).
+// names no gas). A text with a decimal comma counts as given: it is refused when calculating,
+// never taken for the missing quantity and overwritten.
 std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in);
 
 // One pair of linked fields: the metric field, its imperial twin and the two conversions.
@@ -62,23 +51,29 @@ struct LinkedField {
 };
 extern const std::array<LinkedField, 4> LinkedFields;
 
-Field TwinOf(Field left);
+Field TwinOf(Field unitField);
+// The pair a unit field belongs to, 0 (temperature) to 3 (mass).
+std::size_t PairIndexOf(Field unitField);
 
 // The text that leaving `left` with `text` writes into its twin; OutOfRange when the
 // converted value leaves the double range.
 Outcome<std::string> TwinText(Field left, std::string_view text);
 
-// The texts the calculation and its results read, as they stand when Calculate is clicked.
-struct CalcTexts {
-  std::string_view farenheit, psi, litre, gram;
+// The numbers a calculation starts from, as read from the fields the solvers read (°F, psi,
+// liters, grams); the unknown's own value is not used.
+struct CalcValues {
+  double fahrenheit = 0, psi = 0, litres = 0, grams = 0;
 };
 
-// Receives the Newton box text after each Newton step.
-using NewtonWriter = std::function<void(const std::string&)>;
+// Receives the size of each Newton step, in L/mol.
+using NewtonSteps = std::function<void(double)>;
 
-// Runs the solver of the missing quantity.
-Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcTexts& in,
-               const NewtonWriter& newton);
+// Runs the solver of the missing quantity on s (its constants and GasIndex set).
+Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcValues& in,
+               const NewtonSteps& steps);
+
+// A Newton step as its box shows it: cut to nine decimals.
+std::optional<std::string> NewtonText(double step);
 
 // The factors ShowResults writes a solved quantity's fields with (the linked fields convert
 // with constants of their own).
@@ -90,9 +85,16 @@ inline constexpr double OuncesPerPound = 16;
 struct FieldText {
   Field field;
   std::string text;
+  bool operator==(const FieldText&) const = default;
+};
+
+// The texts the results are written beside: a row whose tested field (psi, liters, grams)
+// reads 0 is written as well as the solved one.
+struct CalcTexts {
+  std::string_view psi, litres, grams;
 };
 
 // Sets PsiGauge from PressAtm, then gives the texts of both fields of the solved row and of
-// every other row whose tested field (Psi, Litre, Gram) reads 0, in row order. All or nothing:
-// OutOfRange when any text would not be finite.
+// every other row whose tested field reads 0, in row order. All or nothing: OutOfRange when any
+// text would not be finite.
 Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in);

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "logic/Panel.h"
+#include "model/GasTable.h"
 
 namespace {
 
@@ -36,26 +37,32 @@ SummaryRow Word(std::string quantity, std::string value) {
   return {std::move(quantity), std::move(value), "", true};
 }
 
-SummaryRow NewtonRow(Unknown solved, std::string_view newton) {
+SummaryRow NewtonRow(const CalculationRecord& r) {
   const char* quantity = "Last Newton step";
-  // The pressure follows from the equation directly; the box may still show an older step.
-  if (solved == Unknown::Pressure) return Word(quantity, "none: the pressure is computed directly");
-  if (newton.empty()) return Word(quantity, "none");
-  return {quantity, OneCell(newton), "L/mol"};
+  if (r.solved == Unknown::Pressure) {
+    return Word(quantity, "none: the pressure is computed directly");
+  }
+  if (!r.newtonStep) return Word(quantity, "none");
+  return {quantity, *r.newtonStep, "L/mol"};
 }
 
-SummaryRow NotesRow(std::string_view notes) {
+SummaryRow NotesRow(const std::vector<Message>& notes, const NoteText& noteText) {
   if (notes.empty()) return Word("Notes", "none");
-  return {"Notes", OneCell(notes), ""};
+  std::string joined;
+  for (const Message& note : notes) {
+    if (!joined.empty()) joined.append("; ");
+    joined.append(noteText(note));
+  }
+  return {"Notes", OneCell(joined), ""};
 }
 
 }  // namespace
 
-std::vector<SummaryRow> SummarizeResult(const GasState& s, std::string_view gas, Unknown solved,
-                                        std::string_view newton, std::string_view notes) {
+std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteText& noteText) {
+  const GasState& s = r.state;
   const double idealAtm = (s.Rgas * s.TempK) / s.MolarVol;
   return {
-      {"Gas", OneCell(gas), ""},
+      {"Gas", std::string(GasName(r.GasRow())), ""},
       {"Temperature", Full(s.TempF), "°F"},
       {"Temperature", Full(((s.TempF - 32) * 5) / 9), "°C"},
       {"Temperature", Full(s.TempK), "K (0 °C = 273.16 K)"},
@@ -71,9 +78,9 @@ std::vector<SummaryRow> SummarizeResult(const GasState& s, std::string_view gas,
       {"Compressibility factor Z = P·v/(R·T)", Full((s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK)),
        ""},
       {"Ideal-gas pressure at the same T and v", Full((idealAtm - 1) * s.Patm), "psi gauge"},
-      Word("Computed", SolvedWord(solved)),
-      NewtonRow(solved, newton),
-      NotesRow(notes),
+      Word("Computed", SolvedWord(r.solved)),
+      NewtonRow(r),
+      NotesRow(r.notes, noteText),
   };
 }
 

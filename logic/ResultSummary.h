@@ -4,12 +4,13 @@
 // compressibility factor, the ideal-gas pressure). Joined with tabs, the rows paste into a
 // spreadsheet as three columns and still read as plain text.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "logic/Panel.h"
-#include "model/GasState.h"
+#include "logic/Calculation.h"
+#include "logic/Message.h"
 
 struct SummaryRow {
   std::string quantity;
@@ -18,10 +19,13 @@ struct SummaryRow {
   bool wordValue = false;  // the value is one of this program's own words, not a number or notes
 };
 
-// The record as the calculation of `solved` left it; newton is the Newton box text, notes the
-// window's notes (either may be empty).
-std::vector<SummaryRow> SummarizeResult(const GasState& s, std::string_view gas, Unknown solved,
-                                        std::string_view newton, std::string_view notes);
+// How a note is written into the summary: in English for other programs, or as the window
+// shows it.
+using NoteText = std::function<std::string(const Message&)>;
+
+// The calculation as its record holds it, with the notes that were in force for it.
+std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r,
+                                        const NoteText& noteText = EnglishText);
 
 // "quantity<TAB>value<TAB>unit" lines, each ending in a line feed.
 std::string JoinTabbed(const std::vector<SummaryRow>& rows);

@@ -50,6 +50,10 @@ void FillGasModel(GasTable& table, GasState& state) {
   }
 }
 
+std::string_view GasName(std::size_t row) {
+  return row < GasCount ? Rows[row].name : std::string_view();
+}
+
 bool DenseBeyondEquation(const GasTable& table, std::size_t k, double molarVolume) {
   return molarVolume > 0 && molarVolume * DensestFractionOfCritical < table.vc[k];
 }

@@ -22,6 +22,9 @@ struct GasTable {
   std::array<double, GasCount> vc{};  // L/mol
 };
 
+// The name of a gas row as the gas list shows it; rows outside the table have none.
+std::string_view GasName(std::size_t row);
+
 // The Beattie-Bridgeman equation is good to about 0.8 of the critical density: true for a
 // molar volume v > 0 below vc / 0.8.
 bool DenseBeyondEquation(const GasTable& table, std::size_t k, double molarVolume);

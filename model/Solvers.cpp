@@ -64,6 +64,7 @@ double Kelvin(double tempF) {
 
 Done StoreKelvin(GasState& s) {
   if (!Keep(s.TempK, Kelvin(s.TempF))) return Fault::OutOfRange;
+  if (s.TempK < 0) return Fault::BelowAbsoluteZero;
   return {};
 }
 
@@ -121,7 +122,7 @@ struct EquationTerms {
 // comes before the last division, so the result does not wait for it.
 bool QuickPressure(GasState& s, const GasTable& t, std::size_t k) {
   const double T = Kelvin(s.TempF);
-  if (s.MassG == 0) return false;
+  if (!(T > 0) || s.MassG == 0) return false;
   const double v = (t.M[k] * s.VolumeL) / s.MassG;
   const EquationTerms e = TermsAt(t, k, s.Rgas, T, v);
   if (!e.usable) return false;

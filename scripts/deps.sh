@@ -12,7 +12,7 @@ runtime=(libqt6widgets6 libqt6svg6 "${fonts[@]}")
 build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin dpkg-dev file)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales-all xvfb xauth
+  locales-all xvfb xauth mount
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang-format
   clang-14 libclang-rt-14-dev

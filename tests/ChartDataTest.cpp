@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NumberText.h"
 #include "logic/ChartData.h"
 #include "model/Solvers.h"
 
@@ -46,26 +47,52 @@ class ChartDataTest : public ::testing::Test {
   GasState state;
 };
 
-TEST_F(ChartDataTest, CsvHoldsEverySweptPointOfThePlan) {
+// A row's cells; getline drops an empty last cell, which the vapour column leaves.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells = Split(line, ',');
+  if (!line.empty() && line.back() == ',') cells.emplace_back();
+  return cells;
+}
+
+TEST_F(ChartDataTest, CsvHoldsEverySweptPointOfThePlanAndTheStop) {
   const ChartPlan plan = Plan(4, {"32", "192", "100", "Nitrogen", "10"});
   const std::string csv = ChartTable(plan, ',');
   EXPECT_EQ(csv.find('#'), std::string::npos);
   ASSERT_EQ(csv.back(), '\n');
   const std::vector<std::string> lines = Split(csv, '\n');
-  ASSERT_EQ(lines.size(), 4u + PointCount);
+  ASSERT_EQ(lines.size(), 4u + PointCount + 1);
   EXPECT_EQ(lines[0], "gas,Nitrogen");
   EXPECT_EQ(lines[1], "mass_g,100");
   EXPECT_EQ(lines[2], "volume_l,10");
-  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge");
+  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge");
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
-    const std::vector<std::string> cells = Split(lines[4 + k], ',');
-    ASSERT_EQ(cells.size(), 2u) << lines[4 + k];
+    const std::vector<std::string> cells = Cells(lines[4 + k]);
+    ASSERT_EQ(cells.size(), 3u) << lines[4 + k];
     EXPECT_NEAR(Number(cells[0]), plan.points[k].tempF, 1e-12) << k;
     EXPECT_NEAR(Number(cells[1]), plan.points[k].psiGauge, 1e-12) << k;
+    EXPECT_EQ(cells[2], "") << "nitrogen is far above its critical point";
   }
   EXPECT_EQ(lines[4].substr(0, 3), "32,");
   EXPECT_NEAR(Number(Split(lines[4], ',')[1]), 102, 1);
-  EXPECT_NEAR(Number(Split(lines.back(), ',')[0]), 32 + 133 * 1.2, 1e-9);
+  EXPECT_NEAR(Number(Split(lines[4 + 133], ',')[0]), 32 + 133 * 1.2, 1e-9);
+  // The data reaches the stop, at the pressure the readout shows there.
+  const std::vector<std::string> stop = Cells(lines.back());
+  EXPECT_EQ(stop[0], "192");
+  EXPECT_EQ(TextOf(TruncDec(Number(stop[1]), 3)), plan.endPressures[1]);
+}
+
+// Saturation pressure of carbon dioxide at 0 °C: 34.85 bar (NIST Chemistry WebBook), that is
+// 505.46 psi absolute or 490.76 psi gauge; above 87.76 °F (304.1282 K) there is none.
+TEST_F(ChartDataTest, VapourColumnHoldsTheSaturationPressureBelowTheCriticalPoint) {
+  const ChartPlan plan = Plan(7, {"32", "112", "500", "Carbon Dioxide", "5"});
+  const std::vector<std::string> lines = Split(ChartTable(plan, ','), '\n');
+  const std::vector<std::string> first = Cells(lines[4]);
+  ASSERT_EQ(first[0], "32");
+  EXPECT_NEAR(Number(first[2]), 490.76, 0.02 * 490.76);
+  for (std::size_t k = 4; k < lines.size(); ++k) {
+    const std::vector<std::string> cells = Cells(lines[k]);
+    EXPECT_EQ(cells[2].empty(), Number(cells[0]) > 87.76) << lines[k];
+  }
 }
 
 TEST_F(ChartDataTest, ClipboardTableIsTheSameWithTabs) {

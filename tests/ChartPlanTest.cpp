@@ -221,20 +221,20 @@ TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
   }
   EXPECT_EQ(plan->dashes[66].X2, 7185);
 
-  // Point 0 at Start, and the last point (133) is the one the record was left at.
+  // Point 0 at Start, and the last point (133) ends the last dash.
   const double p32 = PressureAt(Nitrogen, 32, 10, 100);
   EXPECT_NEAR(p32, 102, 1);
   EXPECT_EQ(plan->endPressures[0], "102.437");
   EXPECT_EQ(plan->endPressures[1], TextOf(TruncDec(PressureAt(Nitrogen, 192, 10, 100), 3)));
   EXPECT_EQ(plan->dashes[0].Y1, static_cast<float>(4350 - ((p32 - 100) / 10) * 375));
-  EXPECT_EQ(plan->dashes[66].Y2, static_cast<float>(4350 - ((state.PsiGauge - 100) / 10) * 375));
-  EXPECT_NEAR(state.PsiGauge, PressureAt(Nitrogen, 32 + 133 * 1.2, 10, 100), 1e-9);
+  const double last = plan->points[133].psiGauge;
+  EXPECT_EQ(plan->dashes[66].Y2, static_cast<float>(4350 - ((last - 100) / 10) * 375));
+  EXPECT_NEAR(last, PressureAt(Nitrogen, 32 + 133 * 1.2, 10, 100), 1e-9);
 
   EXPECT_EQ(plan->work.LoopI, 10);
   EXPECT_EQ(plan->work.HalfSeg, 0);
   EXPECT_EQ(plan->work.SegIndex, 67);
   EXPECT_EQ(plan->work.DegPerTwip, 160.0 / 6000);
-  EXPECT_NEAR(state.TempF, 32 + 134 * 1.2, 1e-9);
   EXPECT_EQ(state.GasIndex, Nitrogen);
 }
 
@@ -304,7 +304,7 @@ TEST_F(ChartTest, StalledSweepStopsAfterEveryDashIsSet) {
       Plan(Nitrogen, {"32000", "32000.000000000004", "100", "Nitrogen", "10"});
   ASSERT_TRUE(plan.ok());
   EXPECT_EQ(plan->work.SegIndex, 67);
-  EXPECT_EQ(state.TempF, 32000);
+  EXPECT_EQ(plan->points.back().tempF, 32000);
   for (const LineShape& dash : plan->dashes) {
     EXPECT_EQ(dash.Y1, plan->dashes[0].Y1);
     EXPECT_EQ(dash.Y2, plan->dashes[0].Y1);
@@ -328,6 +328,9 @@ const FailureCase Failures[] = {
     {"mass blank", {"32", "192", "", "Nitrogen", "10"}, Fault::NoMassOrVolume},
     {"volume 0", {"32", "192", "100", "Nitrogen", "0"}, Fault::NoMassOrVolume},
     {"volume letters", {"32", "192", "100", "Nitrogen", "ten"}, Fault::NoMassOrVolume},
+    {"mass negative", {"32", "192", "-5", "Nitrogen", "10"}, Fault::NoMassOrVolume},
+    {"volume negative", {"32", "192", "100", "Nitrogen", "-5"}, Fault::NoMassOrVolume},
+    {"no gas state anywhere", {"32", "192", "1e12", "Nitrogen", "10"}, Fault::NoGasState},
     {"stop equal", {"32", "32.0", "100", "Nitrogen", "10"}, Fault::StopNotAboveStart},
     {"stop below", {"192", "32", "100", "Nitrogen", "10"}, Fault::StopNotAboveStart},
     {"slider range", {"40000", "40016", "100", "Nitrogen", "10"}, Fault::IntegerRange},
@@ -370,15 +373,15 @@ TEST_F(ChartTest, ReadoutAtSliderValues) {
     SCOPED_TRACE(c.temperature);
     Readout r = ReadSlider(state, table, c.value, "Nitrogen", "10", c.gram);
     EXPECT_EQ(r.temperature, c.temperature);
-    EXPECT_EQ(state.TempF, ValueOf(c.temperature));
+    EXPECT_EQ(r.state.TempF, ValueOf(c.temperature));
     ASSERT_TRUE(r.pressure.ok());
     const double shown = ValueOf(*r.pressure);
     if (c.psi) {
       EXPECT_NEAR(shown, *c.psi, 1);
     }
     // Cut to three decimals towards minus infinity, also below zero.
-    EXPECT_LE(shown, state.PsiGauge);
-    EXPECT_GT(shown, state.PsiGauge - 0.001);
+    EXPECT_LE(shown, r.state.PsiGauge);
+    EXPECT_GT(shown, r.state.PsiGauge - 0.001);
     EXPECT_EQ(std::floor(shown * 1000 + 0.5), shown * 1000);
   }
 }
@@ -387,14 +390,15 @@ TEST_F(ChartTest, ReadoutNegativePressureIsFlooredNotTruncated) {
   state.GasIndex = Nitrogen;
   Readout r = ReadSlider(state, table, 132, "Nitrogen", "10", "1");
   ASSERT_TRUE(r.pressure.ok());
-  ASSERT_LT(state.PsiGauge, -13.5);
-  const double towardZero = std::trunc(state.PsiGauge * 1000) / 1000;
+  ASSERT_LT(r.state.PsiGauge, -13.5);
+  const double towardZero = std::trunc(r.state.PsiGauge * 1000) / 1000;
   EXPECT_NEAR(ValueOf(*r.pressure), towardZero - 0.001, 1e-9);
 }
 
 TEST_F(ChartTest, ReadoutWithoutMassOrVolumeStillShowsTheTemperature) {
   state.GasIndex = Nitrogen;
-  for (auto [litre, gram] : {std::pair{"10", "0"}, std::pair{"", "100"}, std::pair{"0", "0"}}) {
+  for (auto [litre, gram] : {std::pair{"10", "0"}, std::pair{"", "100"}, std::pair{"0", "0"},
+                             std::pair{"10", "-5"}, std::pair{"-5", "100"}}) {
     Readout r = ReadSlider(state, table, 132, "Nitrogen", litre, gram);
     EXPECT_EQ(r.temperature, "32");
     ASSERT_FALSE(r.pressure.ok());

@@ -82,7 +82,7 @@ void FeedbackTest::Cause(const QString& line) {
   if (line == "Status") {
     Do(drive->Type("Start_F", "abc"));
   } else {
-    Do(drive->Type("Gram", "12,5"));
+    Do(drive->Type("Gram", "100 g"));
   }
   Do(drive->Tab());
 }
@@ -94,7 +94,7 @@ void FeedbackTest::linesLookAndAreAnnounced_data() {
   QTest::newRow("Status") << "Status" << int{QStyle::SP_MessageBoxCritical}
                           << "Start temperature is not a number: enter it in degrees F";
   QTest::newRow("Notes") << "Notes" << int{QStyle::SP_MessageBoxWarning}
-                         << "Gram: '12,5' is read as 12";
+                         << "grams: '100 g' is read as 100";
 }
 
 void FeedbackTest::linesLookAndAreAnnounced() {
@@ -134,7 +134,7 @@ void FeedbackTest::anErrorAgainIsAnnouncedAgainANoteAgainIsNot() {
   const int before = Count(Line("Notes"), QAccessible::ObjectShow);
   Do(drive->Click("Gram"));
   Do(drive->Tab());
-  QCOMPARE(Line("Notes")->text(), "Gram: '12,5' is read as 12");
+  QCOMPARE(Line("Notes")->text(), "grams: '100 g' is read as 100");
   QCOMPARE(Count(Line("Notes"), QAccessible::ObjectShow), before);
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -240,10 +241,15 @@ void FontFitTest::chartLabels() {
   auto* stop = qobject_cast<QComboBox*>(Find("Stop_F"));
   auto* draw = qobject_cast<QPushButton*>(Find("calcul_range"));
   QVERIFY(gaz && start && stop && draw);
-  gaz->lineEdit()->setText("Carbon Dioxide");
-  qobject_cast<QLineEdit*>(Find("Gram"))->setText("500");
-  qobject_cast<QLineEdit*>(Find("Litre"))->setText("5");
-  start->setText("-60");
+  // Typed over, as the window hears only what the user does.
+  const auto type = [](QLineEdit* box, const char* text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  };
+  type(gaz->lineEdit(), "Carbon Dioxide");
+  type(qobject_cast<QLineEdit*>(Find("Gram")), "500");
+  type(qobject_cast<QLineEdit*>(Find("Litre")), "5");
+  type(start, "-60");
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(start, &leave);
   QVERIFY(stop->count() > 0);
@@ -256,8 +262,10 @@ void FontFitTest::chartLabels() {
 
 void FontFitTest::CheckLabels() {
   QStringList misfits;
+  // The status bar's lines hold messages of any length, cut at the window's edge by design.
+  const QWidget* bar = window_->statusBar();
   for (const QLabel* label : window_->findChildren<QLabel*>()) {
-    if (label->isHidden() || label->text().isEmpty()) continue;
+    if (label->isHidden() || label->text().isEmpty() || bar->isAncestorOf(label)) continue;
     const QRect room = LabelRoom(label);
     const QSize needed =
         label->wordWrap()

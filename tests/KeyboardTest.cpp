@@ -144,7 +144,7 @@ void KeyboardTest::everyFocusableControlShowsAFocusMark_data() {
   QTest::addColumn<double>("least");
   // The window draws the marks of the slider and the chart itself, at the 3:1 asked of a mark
   // that is no text; every other mark is the style's own.
-  for (const char* name : form::TabOrder) {
+  for (const char* name : form::TabOrderNames()) {
     const bool own = qstrcmp(name, "HScroll1") == 0 || qstrcmp(name, "Picture1") == 0;
     QTest::newRow(name) << QString(name) << (own ? 3.0 : 2.0);
   }
@@ -159,9 +159,11 @@ void KeyboardTest::everyFocusableControlShowsAFocusMark() {
   Do(drive->Type("Litre", "0"));  // Calcul shows again, on the volume row
   QCOMPARE(drive->Read("Calcul.shown").value, "yes");
   auto* w = window->findChild<QWidget*>(control);
-  const int at = static_cast<int>(std::find(form::TabOrder.begin(), form::TabOrder.end(), control) -
-                                  form::TabOrder.begin());
-  const char* before = form::TabOrder.at(static_cast<std::size_t>(at > 0 ? at - 1 : 16));
+  const std::array<const char*, 17> order = form::TabOrderNames();
+  const int at = static_cast<int>(
+      std::find_if(order.begin(), order.end(), [&](const char* n) { return control == n; }) -
+      order.begin());
+  const char* before = order.at(static_cast<std::size_t>(at > 0 ? at - 1 : 16));
   Find(before)->setFocus();
   QVERIFY(!w->hasFocus());
   const QImage unfocused = w->grab().toImage();
@@ -263,7 +265,7 @@ void KeyboardTest::returnDoesNothingWhileCalculateIsHidden() {
 void KeyboardTest::everyInputHasATooltipSayingWhatItHolds_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QStringList>("words");
-  for (const char* name : form::TabOrder) {
+  for (const char* name : form::TabOrderNames()) {
     const auto tip = std::find_if(Tips().begin(), Tips().end(),
                                   [name](const Tip& t) { return qstrcmp(t.control, name) == 0; });
     QTest::newRow(name) << QString(name) << (tip != Tips().end() ? tip->words : QStringList());

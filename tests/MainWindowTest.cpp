@@ -147,8 +147,8 @@ void MainWindowTest::opensWithItsInitialState() {
   QVERIFY(Find<QLabel>("Label12")->text().isEmpty());
   QVERIFY(StatusText().isEmpty());
   QCOMPARE(Find<QComboBox>("Stop_F")->count(), 0);
-  QCOMPARE(window->State().GasIndex, 0.0f);
-  QCOMPARE(window->State().Patm, 14.6959);
+  QCOMPARE(window->Session().State().GasIndex, 0.0f);
+  QCOMPARE(window->Session().State().Patm, 14.6959);
 }
 
 void MainWindowTest::layout_data() {
@@ -329,7 +329,7 @@ void MainWindowTest::replacingEntriesRaisesNoSignal() {
   QCOMPARE(gaz->itemText(9), "Methane");
   QCOMPARE(gaz->currentIndex(), -1);
   QVERIFY(gaz->currentText().isEmpty());
-  QCOMPARE(window->Loops().LoopI, 10.0f);
+  QCOMPARE(window->Session().Loops().LoopI, 10.0f);
 }
 
 void MainWindowTest::gasBoxDoesNotCompleteInline() {
@@ -338,7 +338,7 @@ void MainWindowTest::gasBoxDoesNotCompleteInline() {
   QCOMPARE(Find<QComboBox>("Gaz")->currentText(), "A");
   QTest::keyClicks(QApplication::focusWidget(), "r");
   QCOMPARE(Find<QComboBox>("Gaz")->currentText(), "Ar");
-  QCOMPARE(window->State().GasIndex, 0.0f);
+  QCOMPARE(window->Session().State().GasIndex, 0.0f);
 }
 
 void MainWindowTest::enterInsertsNoGasEntry() {
@@ -350,7 +350,7 @@ void MainWindowTest::enterInsertsNoGasEntry() {
   Type("Gaz", "Air");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(gaz->count(), 10);
-  QCOMPARE(window->State().GasIndex, 6.0f);
+  QCOMPARE(window->Session().State().GasIndex, 6.0f);
 }
 
 void MainWindowTest::lostFocusIgnoresSwitchingWindowsAndMenus_data() {
@@ -464,7 +464,7 @@ void MainWindowTest::conversionOutOfRangeWritesNoTwin() {
   Tab();
   QCOMPARE(Text("Pasc"), "1e400");
   QCOMPARE(Text("Psi"), "0");
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::OutOfRange)));
+  QCOMPARE(StatusText(), "pascals: '1e400' is out of range");
 }
 
 void MainWindowTest::leavingStartFFillsTheStopList() {

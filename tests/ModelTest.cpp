@@ -272,7 +272,7 @@ std::optional<Pressure> EquationOrNothing(const Gas& g, double tempF, double lit
     return std::all_of(xs.begin(), xs.end(), [](double x) { return std::isfinite(x); });
   };
   const double T = Kelvin(tempF);
-  if (gram == 0 || !finite({T})) return std::nullopt;
+  if (gram == 0 || !finite({T}) || T < 0) return std::nullopt;  // below 0 K is no state
   const double v = g.M * litre / gram;
   if (v == 0 || !finite({v})) return std::nullopt;
   const double A = g.A0 * (1 - g.a / v), B = g.B0 * (1 - g.b / v);
@@ -430,6 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressureFault{"MassAndVolumeZero", 70, 0, 0, Fault::ZeroMass, 3},
         PressureFault{"VolumeZero", 70, 0, 100, Fault::ZeroVolume, 4},
         PressureFault{"AbsoluteZero", ZeroKelvinF, 10, 100, Fault::AbsoluteZero, 6},
+        PressureFault{"BelowAbsoluteZero", -500, 10, 100, Fault::BelowAbsoluteZero, 3},
         PressureFault{"TemperatureInfinite", Inf, 10, 100, Fault::OutOfRange, 2},
         PressureFault{"VolumeInfinite", 70, Inf, 100, Fault::OutOfRange, 3},
         PressureFault{"MassInfinite", 70, 10, Inf, Fault::OutOfRange, 3},
@@ -736,6 +737,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      Fault::AbsoluteZero, VolumeIn},
                       ProcedureFault{"MassAbsoluteZero", true, ZeroKelvinF, 100, 10,
                                      Fault::AbsoluteZero, MassIn},
+                      ProcedureFault{"VolumeBelowAbsoluteZero", false, -500, 100, 100,
+                                     Fault::BelowAbsoluteZero, VolumeIn},
+                      ProcedureFault{"MassBelowAbsoluteZero", true, -459.7, 100, 10,
+                                     Fault::BelowAbsoluteZero, MassIn},
                       ProcedureFault{"VolumePressureInfinite", false, 70, Inf, 100,
                                      Fault::OutOfRange, Names{"PsiGauge", "MassG"}},
                       ProcedureFault{"MassTemperatureInfinite", true, Inf, 100, 10,

@@ -3,85 +3,222 @@
 #include <optional>
 #include <string>
 
+#include "core/NumberText.h"
+#include "logic/Calculation.h"
+#include "logic/Message.h"
 #include "logic/Notes.h"
 #include "model/Solvers.h"
 
 namespace {
+
+std::optional<std::string> Text(const std::optional<Message>& m) {
+  if (!m) return std::nullopt;
+  return EnglishText(*m);
+}
+
+std::vector<std::string> Texts(const std::vector<Message>& notes) {
+  std::vector<std::string> texts;
+  for (const Message& m : notes) texts.push_back(EnglishText(m));
+  return texts;
+}
 
 struct ReadingCase {
   const char* text;
   std::optional<std::string> note;
 };
 
-TEST(ReadingNote, NamesTextThatIsReadOnlyInPart) {
+TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
   const ReadingCase cases[] = {
-      {"12,5", "Gram: '12,5' is read as 12"},
-      {"abc", "Gram: 'abc' is read as 0"},
-      {"1 2", "Gram: '1 2' is read as 12"},
-      {"100 g", "Gram: '100 g' is read as 100"},
+      {"abc", "grams: 'abc' is read as 0"},
+      {"1 2", "grams: '1 2' is read as 12"},
+      {"100 g", "grams: '100 g' is read as 100"},
+      {"12,5", std::nullopt},   // a decimal comma is refused, not read in part
+      {"1,000", std::nullopt},  // so is a thousands separator
       {"1e400", std::nullopt},  // one number, too large: the calculation says so
       {"100", std::nullopt},
       {" -2.5e3 ", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
   };
-  for (const ReadingCase& c : cases) EXPECT_EQ(ReadingNote("Gram", c.text), c.note) << c.text;
+  for (const ReadingCase& c : cases) {
+    EXPECT_EQ(Text(ReadingNote(Field::Grams, c.text)), c.note) << c.text;
+  }
+  EXPECT_EQ(Text(ReadingNote(Field::Celsius, "21c")), "°C: '21c' is read as 21");
+}
+
+// A note quotes the whole text on one line, whatever was pasted into the field.
+TEST(ReadingNote, QuotesControlCharactersAsEscapesAndCutsLongTexts) {
+  EXPECT_EQ(Text(ReadingNote(Field::Grams, std::string("1\0002", 3))),
+            "grams: '1\\x002' is read as 1");
+  EXPECT_EQ(Text(ReadingNote(Field::Grams, "1\n2")), "grams: '1\\n2' is read as 12");
+  EXPECT_EQ(Quoted("a\tb\x7f\r"), "'a\\tb\\x7F\\r'");
+  EXPECT_EQ(Quoted("x\u2028y\u0085"), "'x\\u2028y\\u0085'");
+  const std::string sixty(60, '7');
+  EXPECT_EQ(Quoted(sixty + "x"), "'" + std::string(40, '7') + "…'");
+  // Forty characters, not forty bytes: "é" is two bytes and stays whole.
+  std::string accents;
+  for (int i = 0; i < 45; ++i) accents += "é";
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "é";
+  EXPECT_EQ(Quoted(accents), "'" + forty + "…'");
+}
+
+TEST(Messages, PlaceholdersAreFilledInOnePass) {
+  EXPECT_EQ(FillPlaceholders("%2 then %1", {"a", "b"}), "b then a");
+  // A typed "%1" is text, not a placeholder to fill again.
+  EXPECT_EQ(FillPlaceholders("%1: %2", {"%2", "x"}), "%2: x");
+  EXPECT_EQ(FillPlaceholders("100% of %1", {"it"}), "100% of it");
+  EXPECT_EQ(EnglishText({MessageId::DecimalComma, {Field::Grams, Quoted("12,5")}}),
+            "grams: '12,5' is not a number: write decimals with a point (12.5) and no "
+            "thousands separators");
+  EXPECT_EQ(EnglishText({MessageId::LiquidAbovePressure, {"70", GasArg{7, true}, "838.1", "900"}}),
+            "At 70 °F carbon dioxide condenses above 838.1 psi gauge (its vapour pressure): at "
+            "900 psi it is a liquid, which the equation does not describe");
 }
 
 class ResultAndGasNotes : public ::testing::Test {
  protected:
   void SetUp() override { FillGasModel(table, state); }
+
+  std::vector<Message> Solved(std::size_t gas, Unknown unknown, const CalcValues& in) {
+    const Outcome<CalculationRecord> r = Compute(state, table, gas, unknown, in);
+    EXPECT_TRUE(r.ok()) << static_cast<int>(r.fault());
+    return r.ok() ? r->resultNotes : std::vector<Message>{};
+  }
+
   GasTable table;
   GasState state;
 };
 
 TEST_F(ResultAndGasNotes, GasTextThatNamesNoGas) {
-  EXPECT_EQ(GasNote(table, "Xenon"), "'Xenon' is not one of the ten gases");
-  EXPECT_EQ(GasNote(table, "Air "), "'Air ' is not one of the ten gases");
+  EXPECT_EQ(Text(GasNote(table, "Xenon")), "'Xenon' is not one of the ten gases");
+  EXPECT_EQ(Text(GasNote(table, "Air ")), "'Air ' is not one of the ten gases");
   EXPECT_EQ(GasNote(table, "carbon dioxide"), std::nullopt);
   EXPECT_EQ(GasNote(table, ""), std::nullopt);
 }
 
 TEST_F(ResultAndGasNotes, TemperatureOutsideTheEquationsRange) {
+  state.GasIndex = 4;
+  state.MolarVol = 10;
   for (double tempF : {-60.0, 70.0, 500.0}) {
     state.TempF = tempF;
     EXPECT_TRUE(ResultNotes(state, table, false).empty()) << tempF;
   }
   state.TempF = 500.5;
-  ASSERT_EQ(ResultNotes(state, table, false).size(), 1u);
-  EXPECT_NE(ResultNotes(state, table, false)[0].find("500.5 °F"), std::string::npos);
+  EXPECT_EQ(Texts(ResultNotes(state, table, false)),
+            std::vector<std::string>{"The temperature 500.5 °F lies outside -60 to 500 °F, where "
+                                     "the equation is reasonable"});
   state.TempF = -61;
   EXPECT_EQ(ResultNotes(state, table, false).size(), 1u);
 }
 
-TEST_F(ResultAndGasNotes, DensityBeyondTheEquationAndSeveralVolumes) {
+TEST_F(ResultAndGasNotes, DensityBeyondTheEquation) {
   state.TempF = 70;
   state.GasIndex = 2;  // argon, critical molar volume 0.0749 L/mol
   for (auto [v, dense] : {std::pair{0.0749 / 0.8 * 1.01, false}, std::pair{0.0749, true}}) {
     state.MolarVol = v;
-    const std::vector<std::string> notes = ResultNotes(state, table, true);
+    const std::vector<std::string> notes = Texts(ResultNotes(state, table, true));
     EXPECT_EQ(notes.size(), dense ? 1u : 0u) << v;
     if (dense) {
       EXPECT_NE(notes[0].find("Argon's critical density"), std::string::npos);
     }
   }
-  state.MolarVol = 1;
-  state.StableRoots = 2;
-  EXPECT_EQ(ResultNotes(state, table, true).size(), 1u);
-  // A pressure computed from a given volume solved nothing: an older count says nothing.
-  EXPECT_TRUE(ResultNotes(state, table, false).empty());
 }
 
-TEST(NoteBoardTest, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
-  NoteBoard board;
-  board.SetResult({"result"});
-  board.SetInput("Gram", "gram once");
-  board.SetInput("Gram", "gram again");
-  board.SetInput("Litre", "litre");
-  EXPECT_EQ(board.All(), (std::vector<std::string>{"gram again", "litre", "result"}));
-  board.SetInput("Gram", std::nullopt);
-  board.SetResult({});
-  EXPECT_EQ(board.All(), (std::vector<std::string>{"litre"}));
+// Published saturation pressures (NIST Chemistry WebBook, saturation properties) at 70 °F,
+// interpolated in ln p against 1/T: carbon dioxide 5.8808 MPa, ammonia 0.8879 MPa, which are
+// 838.24 and 114.09 psi gauge at 101.325 kPa = 14.6959 psi.
+struct LiquidCase {
+  const char* name;
+  std::size_t gas;
+  Unknown unknown;
+  CalcValues in;
+  std::optional<MessageId> note;  // the phase note, if any
+  double vapourPsiGauge;          // the published vapour pressure it should name
+};
+
+class LiquidNotes : public ResultAndGasNotes, public ::testing::WithParamInterface<LiquidCase> {};
+
+TEST_P(LiquidNotes, NameTheLiquidWithItsVapourPressureAndNothingElse) {
+  const LiquidCase& c = GetParam();
+  const std::vector<Message> notes = Solved(c.gas, c.unknown, c.in);
+  std::optional<Message> phase;
+  for (const Message& m : notes) {
+    if (m.id == MessageId::LiquidAbovePressure || m.id == MessageId::PartlyLiquid ||
+        m.id == MessageId::SeveralVolumes) {
+      phase = m;
+    }
+  }
+  ASSERT_EQ(phase ? std::optional(phase->id) : std::nullopt, c.note);
+  if (!phase) return;
+  const std::size_t at = phase->id == MessageId::LiquidAbovePressure ? 2 : 4;
+  const double named = ValueOf(std::get<std::string>(phase->args.at(at)));
+  EXPECT_NEAR(named, c.vapourPsiGauge, 0.005 * c.vapourPsiGauge) << EnglishText(*phase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LiquidNotes,
+    ::testing::Values(
+        LiquidCase{"CarbonDioxideCylinder",
+                   7,
+                   Unknown::Volume,
+                   {70, 900, 0, 1000},
+                   MessageId::LiquidAbovePressure,
+                   838.24},
+        LiquidCase{"CarbonDioxideTwoLitres",
+                   7,
+                   Unknown::Pressure,
+                   {70, 0, 2, 1000},
+                   MessageId::PartlyLiquid,
+                   838.24},
+        LiquidCase{"CarbonDioxideGasBelowItsVapourPressure",
+                   7,
+                   Unknown::Volume,
+                   {70, 500, 0, 1000},
+                   std::nullopt,
+                   0},
+        LiquidCase{"AmmoniaAboveItsVapourPressure",
+                   8,
+                   Unknown::Volume,
+                   {70, 200, 0, 100},
+                   MessageId::LiquidAbovePressure,
+                   114.09},
+        LiquidCase{"AmmoniaBelowItsVapourPressureIsAGas",
+                   8,
+                   Unknown::Volume,
+                   {100, 150, 0, 100},
+                   std::nullopt,
+                   0},
+        // Nitrogen at -250 °F condenses only above about 2.5 MPa (NIST): 200 psi is a gas.
+        LiquidCase{"NitrogenGasBelowItsVapourPressure",
+                   4,
+                   Unknown::Volume,
+                   {-250, 200, 0, 100},
+                   std::nullopt,
+                   0},
+        // Above the critical point no curve applies: several volumes claim no condensation.
+        LiquidCase{"NoVapourPressureAboveTheCriticalPoint",
+                   4,
+                   Unknown::Volume,
+                   {-200, 2000, 0, 100},
+                   std::nullopt,
+                   0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ResultAndGasNotes, SeveralVolumesWhereNoVapourPressureApplies) {
+  state.GasIndex = 7;
+  state.TempF = -80;  // carbon dioxide below its triple point (-69.8 °F): no vapour curve
+  state.MolarVol = 1;
+  state.StableRoots = 2;
+  EXPECT_EQ(Texts(ResultNotes(state, table, true)),
+            (std::vector<std::string>{
+                "The temperature -80 °F lies outside -60 to 500 °F, where the equation is "
+                "reasonable",
+                "The equation has more than one volume at this pressure and temperature; the "
+                "largest is shown"}));
+  // A pressure computed from a given volume solved nothing: an older count says nothing.
+  state.TempF = 600;
+  EXPECT_EQ(ResultNotes(state, table, false).size(), 1u);
 }
 
 }  // namespace

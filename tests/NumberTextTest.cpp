@@ -94,6 +94,25 @@ TEST(ValueOf, BeyondTheDoubleRangeGivesInfinityAndBelowItZero) {
   }
 }
 
+// What ValueOf would cut at a comma the user meant as a decimal point or a thousands separator.
+TEST(HasDecimalComma, FindsANumberFollowedByACommaAndADigit) {
+  for (const char* text : {"12,5", "1,000", "12,5g", "-0,5", " 1 , 5", ".5,1", "1e3,2"}) {
+    EXPECT_TRUE(HasDecimalComma(text)) << text;
+  }
+  for (const char* text : {"12.5", "12,", "12, g", ",5", "abc,5", "", "100 g", "1;5"}) {
+    EXPECT_FALSE(HasDecimalComma(text)) << text;
+  }
+}
+
+TEST(TextOfSignificant, RoundsToTheDigitsGiven) {
+  EXPECT_EQ(TextOfSignificant(838.14279, 4), "838.1");
+  EXPECT_EQ(TextOfSignificant(114.0966, 4), "114.1");
+  EXPECT_EQ(TextOfSignificant(-12.87451, 4), "-12.87");
+  EXPECT_EQ(TextOfSignificant(1627.6, 4), "1628");
+  EXPECT_EQ(TextOfSignificant(0.000123456, 2), "0.00012");
+  EXPECT_EQ(TextOfSignificant(0, 4), "0");
+}
+
 TEST(StrictValue, AcceptsExactlyOneNumberWithBlanksAround) {
   const std::vector<ValueCase> cases = {
       {" 70 ", 70},     {"\t70\n", 70},

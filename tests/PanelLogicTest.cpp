@@ -7,10 +7,7 @@
 #include "logic/Panel.h"
 #include "model/Solvers.h"
 
-// Found by argument-dependent lookup, so they stand beside FieldText, outside the namespace.
-bool operator==(const FieldText& a, const FieldText& b) {
-  return a.field == b.field && a.text == b.text;
-}
+// Found by argument-dependent lookup, so it stands beside FieldText, outside the namespace.
 void PrintTo(const FieldText& w, std::ostream* os) {
   *os << static_cast<int>(w.field) << ":" << w.text;
 }
@@ -90,7 +87,7 @@ TEST_P(Readiness, NamesTheOneMissingQuantity) {
   EXPECT_EQ(MissingQuantity(table, GetParam().in), GetParam().unknown);
 }
 
-// Fields: celsius, farenheit, gaz, pasc, litre, gram.
+// Fields: °C, °F, gas, pascals, liters, grams.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Readiness,
     ::testing::Values(
@@ -115,16 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadyCase{
             "UnreadableCountsAsMissing", {"", "70", "Air", "abc", "10", "100"}, Unknown::Pressure},
         ReadyCase{"LeadingNumberCounts", {"", "70", "Air", "0", "12abc", "1 0"}, Unknown::Pressure},
-        ReadyCase{"MinusZeroIsZero", {"", "70", "Air", "-0", "10", "100"}, Unknown::Pressure}),
+        ReadyCase{"MinusZeroIsZero", {"", "70", "Air", "-0", "10", "100"}, Unknown::Pressure},
+        // A decimal comma is refused when calculating, so it is never the missing quantity.
+        ReadyCase{"CommaMassIsGiven", {"", "70", "Air", "5", "10", "0,5"}, std::nullopt},
+        ReadyCase{"CommaVolumeIsGiven", {"", "70", "Air", "5", "0,5", "0"}, Unknown::Mass},
+        ReadyCase{
+            "CommaTemperatureIsGiven", {"", "0,5", "Air", "0", "10", "1"}, Unknown::Pressure}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- Linked unit fields ---
 
 TEST(LinkedFieldPairs, EachFieldHasItsRowTwin) {
-  const std::vector<std::pair<Field, Field>> pairs{{Field::Celsius, Field::Farenheit},
-                                                   {Field::Pasc, Field::Psi},
-                                                   {Field::Litre, Field::Po_cu},
-                                                   {Field::Gram, Field::Lb}};
+  const std::vector<std::pair<Field, Field>> pairs{{Field::Celsius, Field::Fahrenheit},
+                                                   {Field::Pascals, Field::Psi},
+                                                   {Field::Litres, Field::CubicInches},
+                                                   {Field::Grams, Field::Pounds}};
   for (const auto& [metric, imperial] : pairs) {
     EXPECT_EQ(TwinOf(metric), imperial);
     EXPECT_EQ(TwinOf(imperial), metric);
@@ -156,26 +158,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Conversion,
     ::testing::Values(
         ConversionCase{"BodyTemperature", Field::Celsius, "37", "98.6"},
-        ConversionCase{"BackCutsAHundredthBelow", Field::Farenheit, "98.6", "36.99"},
+        ConversionCase{"BackCutsAHundredthBelow", Field::Fahrenheit, "98.6", "36.99"},
         ConversionCase{"Boiling", Field::Celsius, "100", "212"},
-        ConversionCase{"BoilingBack", Field::Farenheit, "212", "100"},
+        ConversionCase{"BoilingBack", Field::Fahrenheit, "212", "100"},
         ConversionCase{"MinusFortyC", Field::Celsius, "-40", "-40"},
-        ConversionCase{"MinusFortyF", Field::Farenheit, "-40", "-40"},
+        ConversionCase{"MinusFortyF", Field::Fahrenheit, "-40", "-40"},
         ConversionCase{"EmptyCelsius", Field::Celsius, "", "32"},
-        ConversionCase{"EmptyFarenheitFloors", Field::Farenheit, "", "-17.78"},
-        ConversionCase{"JustAboveFreezing", Field::Farenheit, "32.01", "0"},
-        ConversionCase{"PascalsToPsi", Field::Pasc, "100000", "14.5038"},
+        ConversionCase{"EmptyFarenheitFloors", Field::Fahrenheit, "", "-17.78"},
+        ConversionCase{"JustAboveFreezing", Field::Fahrenheit, "32.01", "0"},
+        ConversionCase{"PascalsToPsi", Field::Pascals, "100000", "14.5038"},
         ConversionCase{"PsiDividesNotMultiplies", Field::Psi, "1", "6894.74482549401"},
-        ConversionCase{"LitresInFull", Field::Litre, "10", "610.237"},
-        ConversionCase{"CubicInchesBack", Field::Po_cu, "610.237", "10"},
-        ConversionCase{"OnePound", Field::Lb, "1", "453.592"},
-        ConversionCase{"NotExactlyOnePoundBack", Field::Gram, "453.592", "1.000000263"},
-        ConversionCase{"LeadingNumberOnly", Field::Gram, "12abc", "0.0264555"},
-        ConversionCase{"OverflowingText", Field::Pasc, "1e400", nullptr},
+        ConversionCase{"LitresInFull", Field::Litres, "10", "610.237"},
+        ConversionCase{"CubicInchesBack", Field::CubicInches, "610.237", "10"},
+        ConversionCase{"OnePound", Field::Pounds, "1", "453.592"},
+        ConversionCase{"NotExactlyOnePoundBack", Field::Grams, "453.592", "1.000000263"},
+        ConversionCase{"LeadingNumberOnly", Field::Grams, "12abc", "0.0264555"},
+        ConversionCase{"OverflowingText", Field::Pascals, "1e400", nullptr},
         ConversionCase{"PsiOverflows", Field::Psi, "1e305", nullptr},
-        ConversionCase{"PoundsOverflow", Field::Lb, "-1e306", nullptr},
+        ConversionCase{"PoundsOverflow", Field::Pounds, "-1e306", nullptr},
         ConversionCase{"HugeButFiniteCut", Field::Celsius, "1e307", "1.8e+307"},
-        ConversionCase{"LargeButFinite", Field::Litre, "1e300", "6.10237e+301"}),
+        ConversionCase{"LargeButFinite", Field::Litres, "1e300", "6.10237e+301"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- Calculation ---
@@ -189,9 +191,9 @@ class Calculation : public PanelLogic {
     expected.TempF = 70;
   }
 
-  Done Run(Unknown unknown, const CalcTexts& in) {
+  Done Run(Unknown unknown, const CalcValues& in) {
     return Calculate(state, table, unknown, in,
-                     [this](const std::string& t) { shown.push_back(t); });
+                     [this](double step) { shown.push_back(NewtonText(step).value_or("(none)")); });
   }
 
   GasState expected;
@@ -200,9 +202,9 @@ class Calculation : public PanelLogic {
   StepReport record = [this](double s) { steps.push_back(s); };
 };
 
-// Each row hands its solver the numbers read from the right fields, in the right order.
+// Each row hands its solver the numbers of the right fields, in the right order.
 TEST_F(Calculation, PressureRowReadsLitreAndGram) {
-  ASSERT_TRUE(Run(Unknown::Pressure, {"70", "999", "10 L", "100"}).ok());
+  ASSERT_TRUE(Run(Unknown::Pressure, {70, 999, 10, 100}).ok());
   ASSERT_TRUE(CalcPressure(expected, table, 10, 100).ok());
   EXPECT_EQ(state.TempF, 70);
   EXPECT_EQ(state.PsiGauge, expected.PsiGauge);
@@ -211,7 +213,7 @@ TEST_F(Calculation, PressureRowReadsLitreAndGram) {
 }
 
 TEST_F(Calculation, VolumeRowReadsPsiAndGramAndShowsEachNewtonStep) {
-  ASSERT_TRUE(Run(Unknown::Volume, {"70", "100", "999", "1000"}).ok());
+  ASSERT_TRUE(Run(Unknown::Volume, {70, 100, 999, 1000}).ok());
   ASSERT_TRUE(CalcVolume(expected, table, 100, 1000, record).ok());
   EXPECT_EQ(state.VolumeL, expected.VolumeL);
   EXPECT_NEAR(state.VolumeL, 110, 1);
@@ -222,24 +224,19 @@ TEST_F(Calculation, VolumeRowReadsPsiAndGramAndShowsEachNewtonStep) {
 }
 
 TEST_F(Calculation, MassRowReadsLitreAndPsi) {
-  ASSERT_TRUE(Run(Unknown::Mass, {"70", "100", "100", "999"}).ok());
+  ASSERT_TRUE(Run(Unknown::Mass, {70, 100, 100, 999}).ok());
   ASSERT_TRUE(CalcMass(expected, table, 100, 100, record).ok());
   EXPECT_EQ(state.MassG, expected.MassG);
   EXPECT_NEAR(state.MassG, 907, 1);
 }
 
-TEST_F(Calculation, TemperatureComesFromFarenheitLeniently) {
-  ASSERT_TRUE(Run(Unknown::Pressure, {"-40abc", "0", "10", "100"}).ok());
-  EXPECT_EQ(state.TempF, -40);
-}
-
 TEST_F(Calculation, FailuresCarryTheSolversFault) {
-  const Done noVolume = Run(Unknown::Mass, {"-300", "200", "10", "0"});
+  const Done noVolume = Run(Unknown::Mass, {-300, 200, 10, 0});
   ASSERT_FALSE(noVolume.ok());
   EXPECT_EQ(noVolume.fault(), Fault::NoVolume);
   EXPECT_EQ(shown.size(), static_cast<std::size_t>(MaxNewtonSteps));
 
-  const Done zeroMass = Run(Unknown::Pressure, {"70", "0", "10", "abc"});
+  const Done zeroMass = Run(Unknown::Pressure, {70, 0, 10, 0});
   ASSERT_FALSE(zeroMass.ok());
   EXPECT_EQ(zeroMass.fault(), Fault::ZeroMass);
 }
@@ -257,44 +254,46 @@ class Results : public PanelLogic {
 
 TEST_F(Results, PressureIsCutAfterConvertingToPascals) {
   state.PressAtm = 1.123456789;
-  const std::vector<FieldText> expected{{Field::Psi, "1.814308"}, {Field::Pasc, "12509.217095"}};
-  EXPECT_EQ(Writes(Unknown::Pressure, {"", "0", "10", "100"}), expected);
+  const std::vector<FieldText> expected{{Field::Psi, "1.814308"}, {Field::Pascals, "12509.217095"}};
+  EXPECT_EQ(Writes(Unknown::Pressure, {"0", "10", "100"}), expected);
   EXPECT_EQ(state.PsiGauge, (1.123456789 - 1) * state.Patm);
 }
 
 TEST_F(Results, NegativeGaugePressureIsCutDownward) {
   state.PressAtm = 0.5;
-  const std::vector<FieldText> expected{{Field::Psi, "-7.34795"}, {Field::Pasc, "-50662.329699"}};
-  EXPECT_EQ(Writes(Unknown::Pressure, {"", "", "10", "1"}), expected);
+  const std::vector<FieldText> expected{{Field::Psi, "-7.34795"},
+                                        {Field::Pascals, "-50662.329699"}};
+  EXPECT_EQ(Writes(Unknown::Pressure, {"", "10", "1"}), expected);
 }
 
 TEST_F(Results, VolumeAndMassRows) {
   state.PressAtm = 2;
   state.VolumeL = 110.123456789;
   state.MassG = 907.123456789;
-  const std::vector<FieldText> volume{{Field::Litre, "110.123456"}, {Field::Po_cu, "6720.14079"}};
-  EXPECT_EQ(Writes(Unknown::Volume, {"", "100", "0", "1000"}), volume);
-  const std::vector<FieldText> mass{{Field::Gram, "907.123456"}, {Field::Lb, "1.999867"}};
-  EXPECT_EQ(Writes(Unknown::Mass, {"", "100", "12abc", "abc"}), mass);
+  const std::vector<FieldText> volume{{Field::Litres, "110.123456"},
+                                      {Field::CubicInches, "6720.14079"}};
+  EXPECT_EQ(Writes(Unknown::Volume, {"100", "0", "1000"}), volume);
+  const std::vector<FieldText> mass{{Field::Grams, "907.123456"}, {Field::Pounds, "1.999867"}};
+  EXPECT_EQ(Writes(Unknown::Mass, {"100", "12abc", "abc"}), mass);
   // The solved row is written whatever its text reads by then.
-  EXPECT_EQ(Writes(Unknown::Volume, {"", "100", "5", "1000"}), volume);
+  EXPECT_EQ(Writes(Unknown::Volume, {"100", "5", "1000"}), volume);
 }
 
 TEST_F(Results, EveryRowReadingZeroIsWrittenInOrder) {
   state.PressAtm = 2;
   state.VolumeL = 10;
   state.MassG = 1000;
-  const std::vector<FieldText> expected{{Field::Psi, "14.6959"}, {Field::Pasc, "101324.659396"},
-                                        {Field::Litre, "10"},    {Field::Po_cu, "610.237"},
-                                        {Field::Gram, "1000"},   {Field::Lb, "2.204625"}};
-  EXPECT_EQ(Writes(Unknown::Pressure, {"", "", "0", "-0"}), expected);
+  const std::vector<FieldText> expected{{Field::Psi, "14.6959"}, {Field::Pascals, "101324.659396"},
+                                        {Field::Litres, "10"},   {Field::CubicInches, "610.237"},
+                                        {Field::Grams, "1000"},  {Field::Pounds, "2.204625"}};
+  EXPECT_EQ(Writes(Unknown::Pressure, {"", "0", "-0"}), expected);
 }
 
 TEST_F(Results, AnyValueOutOfRangeWritesNothing) {
   state.PressAtm = 2;
   state.VolumeL = 1e307;  // in cubic inches it overflows
   const Outcome<std::vector<FieldText>> writes =
-      ShowResults(state, Unknown::Volume, {"", "0", "0", "0"});
+      ShowResults(state, Unknown::Volume, {"0", "0", "0"});
   ASSERT_FALSE(writes.ok());
   EXPECT_EQ(writes.fault(), Fault::OutOfRange);
 }

@@ -239,11 +239,18 @@ void ResultMenusTest::entriesAreEnabledOnlyWithSomethingToActOn() {
 }
 
 void ResultMenusTest::copyResultsHoldsTheWorkedExample() {
-  WorkedExample();
-  // A doubt raised after the calculation is in force when the results are copied.
-  Do(drive->Type("Celsius", "21,11"));
+  // The notes copied are the calculation's own: those in force when it was computed, not a
+  // doubt raised after it.
+  Do(drive->Type("Gaz", "Nitrogen"));
+  Do(drive->Type("Farenheit", "70"));
+  Do(drive->Type("Litre", "10"));
+  Do(drive->Type("Gram", "100 g"));
   Do(drive->Tab());
-  QCOMPARE(NotesLabel()->text(), "Celsius: '21,11' is read as 21");
+  Do(drive->Click("Calcul"));
+  QCOMPARE(NotesLabel()->text(), "grams: '100 g' is read as 100");
+  Do(drive->Type("Start_F", "32F"));
+  Do(drive->Tab());
+  QCOMPARE(NotesLabel()->text(), "grams: '100 g' is read as 100");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QString summary = Clipboard();
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -270,7 +277,7 @@ void ResultMenusTest::copyResultsHoldsTheWorkedExample() {
   QVERIFY(qAbs(number("Density", "kg/m³") - 10) < 1e-12);
   QCOMPARE(Cell(summary, "Volume", "cu.in."), "610.237");
   QCOMPARE(Cell(summary, "Computed", ""), "pressure");
-  QCOMPARE(Cell(summary, "Notes", ""), "Celsius: '21,11' is read as 21");
+  QCOMPARE(Cell(summary, "Notes", ""), "grams: '100 g' is read as 100");
 }
 
 // The chart and the slider rework the window's record; the summary is still the calculation.
@@ -419,10 +426,12 @@ void ResultMenusTest::chartImageAndDataGoOnTheClipboard() {
   QVERIFY(RedPixels(image) > 67 * 2);
   Action("actionCopyChartData")->trigger();
   const QStringList lines = Clipboard().split('\n', Qt::SkipEmptyParts);
-  QCOMPARE(lines.size(), 4 + PointCount);
+  QCOMPARE(lines.size(), 4 + PointCount + 1);
   QCOMPARE(lines[0], "gas\tNitrogen");
-  const ChartPoint& last = Chart()->Plan()->points.back();
-  QCOMPARE(lines.back(), QString::fromStdString(TextOf(last.tempF) + '\t' + TextOf(last.psiGauge)));
+  // The last row is the stop; nitrogen has no vapour pressure there.
+  const ChartPoint& stop = Chart()->Plan()->stopPoint;
+  QCOMPARE(lines.back(),
+           QString::fromStdString(TextOf(stop.tempF) + '\t' + TextOf(stop.psiGauge) + '\t'));
 }
 
 void ResultMenusTest::csvFileIsThePlanAndReplacesAnOldFileWhole() {
@@ -438,9 +447,10 @@ void ResultMenusTest::csvFileIsThePlanAndReplacesAnOldFileWhole() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray csv = file.readAll();
   QCOMPARE(csv, QByteArray::fromStdString(ChartTable(*Chart()->Plan(), ',')));
-  QCOMPARE(csv.count('\n'), 4 + PointCount);
-  QVERIFY(csv.startsWith(
-      "gas,Nitrogen\nmass_g,100\nvolume_l,10\ntemperature_f,pressure_psi_gauge\n32,"));
+  QCOMPARE(csv.count('\n'), 4 + PointCount + 1);
+  QVERIFY(
+      csv.startsWith("gas,Nitrogen\nmass_g,100\nvolume_l,10\n"
+                     "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge\n32,"));
   QCOMPARE(Files(), QStringList{"data.csv"});
 }
 

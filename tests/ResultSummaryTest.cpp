@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/Calculation.h"
 #include "logic/Panel.h"
 #include "logic/ResultSummary.h"
 #include "model/Solvers.h"
@@ -53,14 +54,18 @@ class SummaryTest : public ::testing::Test {
   }
   void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
-  // The window's path: Calculate, then ShowResults, with the Newton box text it would show.
-  std::vector<SummaryRow> Solve(Unknown unknown, const CalcTexts& in, const std::string& notes) {
+  // The window's path: the calculation's record, with the Newton box text it would show.
+  std::vector<SummaryRow> Solve(Unknown unknown, const CalcValues& in,
+                                std::vector<Message> notes = {}) {
     std::string newton;
-    const NewtonWriter box = [&newton](const std::string& text) { newton = text; };
-    EXPECT_TRUE(Calculate(state, table, unknown, in, box).ok());
-    EXPECT_TRUE(ShowResults(state, unknown, in).ok());
+    const NewtonSteps box = [&newton](double step) { newton = *NewtonText(step); };
+    Outcome<CalculationRecord> r = Compute(state, table, 4, unknown, in, box);
+    EXPECT_TRUE(r.ok());
+    if (!r.ok()) return {};
+    CalculationRecord record = std::move(r).value();
+    record.notes = std::move(notes);
     newtonText = newton;
-    return SummarizeResult(state, "Nitrogen", unknown, newton, notes);
+    return SummarizeResult(record);
   }
 
   double Value(const std::string& quantity, const std::string& unit) const {
@@ -74,7 +79,7 @@ class SummaryTest : public ::testing::Test {
 };
 
 TEST_F(SummaryTest, WorkedExampleAgreesWithTheEquationAndTheIdealGasLaw) {
-  rows = Solve(Unknown::Pressure, {"70", "0", "10", "100"}, "");
+  rows = Solve(Unknown::Pressure, {70, 0, 10, 100});
   const double tempK = (70.0 - 32) / 1.8 + 273.16;
   const double v = 10 / (100 / table.M[4]);
   const double p = EquationAtm(table, 4, tempK, v);
@@ -110,20 +115,20 @@ TEST_F(SummaryTest, WorkedExampleAgreesWithTheEquationAndTheIdealGasLaw) {
 TEST_F(SummaryTest, SolvedVolumeAndMassAreRootsOfTheEquation) {
   struct Case {
     Unknown unknown;
-    CalcTexts in;
+    CalcValues in;
     const char* word;
     const char* solvedUnit;
     double solved;
   };
   const Case cases[] = {
-      {Unknown::Volume, {"70", "111.70184", "0", "100"}, "volume", "L", 10},
-      {Unknown::Mass, {"70", "111.70184", "10", "0"}, "mass", "g", 100},
+      {Unknown::Volume, {70, 111.70184, 0, 100}, "volume", "L", 10},
+      {Unknown::Mass, {70, 111.70184, 10, 0}, "mass", "g", 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     FillGasModel(table, state);
     state.GasIndex = Nitrogen;
-    rows = Solve(c.unknown, c.in, "");
+    rows = Solve(c.unknown, c.in);
     const double tempK = (70.0 - 32) / 1.8 + 273.16;
     const double p = (111.70184 + PsiPerAtm) / PsiPerAtm;
     const double v = Value("Molar volume", "L/mol");
@@ -138,8 +143,11 @@ TEST_F(SummaryTest, SolvedVolumeAndMassAreRootsOfTheEquation) {
 }
 
 TEST_F(SummaryTest, EveryLineHoldsThreeCellsEvenWithNotesThatBreakLines) {
-  rows = Solve(Unknown::Pressure, {"70", "0", "10", "100"}, "near\tthe\ntriple point");
-  EXPECT_EQ(RowOf(rows, "Notes", "").value, "near the triple point");
+  rows = Solve(Unknown::Pressure, {70, 0, 10, 100},
+               {{MessageId::NotAGas, {"near\tthe\ntriple"}}, {MessageId::SeveralVolumes, {}}});
+  EXPECT_EQ(RowOf(rows, "Notes", "").value,
+            "near the triple is not one of the ten gases; The equation has more than one volume "
+            "at this pressure and temperature; the largest is shown");
   const std::string text = JoinTabbed(rows);
   std::size_t lines = 0;
   std::size_t start = 0;

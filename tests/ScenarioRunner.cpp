@@ -1,7 +1,8 @@
 // gaseos-scenario FILE... : runs each case of each scenario file on a fresh window ("-" reads
 // standard input), prints ok or FAIL for every check and every failed step, and ends with the
 // totals.
-// gaseos-scenario --random SEED COUNT : random user sessions instead (scenario_random.h).
+// gaseos-scenario --random SEED COUNT [--one-window] : random user sessions instead
+// (scenario_random.h).
 
 #include <QApplication>
 #include <QDir>
@@ -169,15 +170,17 @@ void RunFile(const QString& path, Totals& totals) {
   for (const Case& c : SplitCases(steps.steps)) RunCase(label, c, totals);
 }
 
-int RandomMain(const QStringList& args) {
+int RandomMain(QStringList args) {
+  const bool one = args.size() == 4 && args[3] == "--one-window";
+  if (one) args.removeLast();
   bool seedOk = false, countOk = false;
   const std::uint32_t seed = args.size() == 3 ? args[1].toUInt(&seedOk) : 0;
   const long count = args.size() == 3 ? args[2].toLong(&countOk) : 0;
   if (!seedOk || !countOk || count < 1) {
-    std::fprintf(stderr, "usage: gaseos-scenario --random SEED COUNT\n");
+    std::fprintf(stderr, "usage: gaseos-scenario --random SEED COUNT [--one-window]\n");
     return 2;
   }
-  return RunRandomSessions(seed, count);
+  return RunRandomSessions(seed, count, one ? Windows::One : Windows::Fresh);
 }
 
 }  // namespace
@@ -191,7 +194,7 @@ int main(int argc, char** argv) {
   if (files.isEmpty()) {
     std::fprintf(stderr,
                  "usage: gaseos-scenario FILE.scn... (- reads standard input)\n"
-                 "       gaseos-scenario --random SEED COUNT\n");
+                 "       gaseos-scenario --random SEED COUNT [--one-window]\n");
     return 2;
   }
   Totals totals;

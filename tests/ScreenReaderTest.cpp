@@ -215,11 +215,11 @@ void ScreenReaderTest::editWithoutTheFocusLeavesTheField_data() {
   QTest::addColumn<Field>("left");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("twin");
-  QTest::newRow("Farenheit") << "Farenheit" << Field::Farenheit << "70"
+  QTest::newRow("Farenheit") << "Farenheit" << Field::Fahrenheit << "70"
                              << "Celsius";
   QTest::newRow("Psi") << "Psi" << Field::Psi << "100"
                        << "Pasc";
-  QTest::newRow("Lb") << "Lb" << Field::Lb << "0.25"
+  QTest::newRow("Lb") << "Lb" << Field::Pounds << "0.25"
                       << "Gram";
 }
 
@@ -244,19 +244,19 @@ void ScreenReaderTest::editInTheFocusedFieldWaitsForLeaving() {
   Edit("Litre", QStringLiteral("10"));
   QCOMPARE(Text("Po_cu"), before);
   QVERIFY(drive->Tab().isEmpty());
-  QCOMPARE(Text("Po_cu"), QString::fromStdString(*TwinText(Field::Litre, "10")));
+  QCOMPARE(Text("Po_cu"), QString::fromStdString(*TwinText(Field::Litres, "10")));
 }
 
 void ScreenReaderTest::togglingAnEntryChoosesIt() {
   auto* gas = Find<QComboBox>("Gaz");
   Toggle("Gaz", QStringLiteral("Nitrogen"));
   QCOMPARE(gas->currentText(), QStringLiteral("Nitrogen"));
-  QCOMPARE(window->State().GasIndex, 4);
+  QCOMPARE(window->Session().State().GasIndex, 4);
   Type("Gaz", "Argon");
-  QCOMPARE(window->State().GasIndex, 2);
+  QCOMPARE(window->Session().State().GasIndex, 2);
   Toggle("Gaz", QStringLiteral("Nitrogen"));
   QCOMPARE(gas->currentText(), QStringLiteral("Nitrogen"));
-  QCOMPARE(window->State().GasIndex, 4);
+  QCOMPARE(window->Session().State().GasIndex, 4);
 
   Type("Start_F", "32");
   QVERIFY(drive->Tab().isEmpty());

@@ -5,6 +5,8 @@
 //   --doubts    then the results made out of date, a doubt in Notes and a failure in Status
 //   --focus N   the focus on control N, reached with the Tab key as a keyboard user does
 //   --restored  the window at its restored size rather than maximised
+//   --act A     then the actions A, separated by ';': "type NAME TEXT", "tab", "click NAME",
+//               "choose NAME ENTRY", "slide NAME VALUE"
 
 #include <QApplication>
 #include <QStringList>
@@ -33,6 +35,23 @@ bool Doubts(WindowDriver& drive) {
            Failed(drive.Tab()));
 }
 
+bool Act(WindowDriver& drive, const QString& actions) {
+  for (const QString& action : actions.split(u';', Qt::SkipEmptyParts)) {
+    const QString step = action.trimmed();
+    const QString verb = step.section(u' ', 0, 0);
+    const QString name = step.section(u' ', 1, 1);
+    const QString rest = step.section(u' ', 2);
+    QString error = "unknown action: " + step;
+    if (verb == "type") error = drive.Type(name, rest);
+    if (verb == "tab") error = drive.Tab();
+    if (verb == "click") error = drive.Click(name);
+    if (verb == "choose") error = drive.Choose(name, rest);
+    if (verb == "slide") error = drive.Slide(name, rest.toInt());
+    if (Failed(error)) return false;
+  }
+  return true;
+}
+
 bool Focus(WindowDriver& drive, const QString& name) {
   for (int step = 0; step < 20 && drive.FocusName() != name; ++step) {
     if (Failed(drive.Tab())) return false;
@@ -55,6 +74,9 @@ int main(int argc, char* argv[]) {
   if (Failed(drive.StartError())) return 1;
   if (args.contains("--example") && !Example(drive)) return 1;
   if (args.contains("--doubts") && !Doubts(drive)) return 1;
+  if (const qsizetype at = args.indexOf("--act"); at > 0 && at + 1 < args.size()) {
+    if (!Act(drive, args.at(at + 1))) return 1;
+  }
   if (const qsizetype at = args.indexOf("--focus"); at > 0 && at + 1 < args.size()) {
     if (!Focus(drive, args.at(at + 1))) return 1;
   }

@@ -83,14 +83,8 @@ TEST(Units, ATextThatIsNotOneNumberAndOneUnitIsRefusedAndSaysWhy) {
       {Quantity::Temperature, "70F5", "'70F5' is not a number with a unit (F, C, K)"},
       {Quantity::Mass, "1e999g", "'1e999g' is out of range"},
       {Quantity::Pressure, "1e308MPa", "'1e308MPa' is out of range"},
-      {Quantity::Pressure, "-14.7psi", "'-14.7psi' is below vacuum (-14.6959 psi gauge, 0 psia)"},
-      {Quantity::Pressure, "-0.1bara", "'-0.1bara' is below vacuum (-14.6959 psi gauge, 0 psia)"},
       {Quantity::Volume, "-1L", "'-1L' is below zero"},
       {Quantity::Mass, "-0.5kg", "'-0.5kg' is below zero"},
-      {Quantity::Temperature, "-460F",
-       "'-460F' is below absolute zero (-459.688 °F, 0 K on this program's scale)"},
-      {Quantity::Temperature, "-1K",
-       "'-1K' is below absolute zero (-459.688 °F, 0 K on this program's scale)"},
   };
   for (const Refusal& c : cases) {
     EXPECT_EQ(ReadQuantity(c.quantity, c.text).problem, c.problem) << c.text;

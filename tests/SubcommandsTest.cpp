@@ -160,10 +160,15 @@ TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
       {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "0psia", "--volume", "10L"},
        "gaseos calc: Absolute pressure of zero is not allowed: enter a gauge pressure above "
        "-14.6959 psi\n"},
+      {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "-0.1bara", "--volume", "10L"},
+       "gaseos calc: Absolute pressure below zero is not allowed: enter a gauge pressure above "
+       "-14.6959 psi\n"},
+      {{"calc", "Nitrogen", "--temperature", "-1K", "--volume", "10L", "--mass", "100g"},
+       "gaseos calc: Temperature below absolute zero is not allowed\n"},
       {{"calc", "Nitrogen", "--temperature", "-300F", "--pressure", "200psi", "--mass", "100g"},
        "gaseos calc: No solution: the equation has no volume for this pressure and temperature\n"},
       {{"chart", "Nitrogen", "--mass", "0kg", "--volume", "10L", "--from", "32F", "--to", "192F"},
-       "gaseos chart: Enter a mass and a volume first\n"},
+       "gaseos chart: Enter a mass and a volume above zero first\n"},
   };
   for (const Case& c : cases) {
     const Ran ran = Gaseos(c.args);
@@ -319,7 +324,7 @@ TEST(Subcommands, ChartAtAStepEndsAtOrBeforeTheEnd) {
   EXPECT_EQ(lines[0], "gas,Nitrogen");
   EXPECT_EQ(lines[1], "mass_g,100");
   EXPECT_EQ(lines[2], "volume_l,10");
-  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge");
+  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge");
   const double v = 10 / (100 / 28.0134);
   for (int k = 0; k < 4; ++k) {
     const double tempF = 32 + 50 * k;
@@ -327,6 +332,8 @@ TEST(Subcommands, ChartAtAStepEndsAtOrBeforeTheEnd) {
     EXPECT_EQ(line.substr(0, line.find(',')), std::to_string(static_cast<int>(tempF)));
     const double psi = (NitrogenAtm((tempF - 32) / 1.8 + 273.16, v) - 1) * 14.6959;
     EXPECT_NEAR(std::stod(line.substr(line.find(',') + 1)), psi, 1e-9) << line;
+    // Nitrogen is above its critical point here: no vapour pressure.
+    EXPECT_TRUE(line.ends_with(",")) << line;
   }
 }
 

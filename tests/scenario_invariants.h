@@ -5,6 +5,9 @@
 // the focus. The snapshot between them is taken when the FocusOut of the control left has been
 // delivered (ScenarioApplication::AfterLeaving), so a conversion that succeeds and writes its
 // twin before a click fails belongs to the first part, and the click's failure to the second.
+// A control that hides while it has the focus passes the focus on inside the action that hid
+// it, which is no leaving of it: a click on Calcul that leaves nothing missing hides Calcul, so
+// when Calcul had the focus, everything that click wrote belongs to the click.
 
 #include <QSet>
 #include <QString>

@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
-#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <random>
 #include <utility>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "driver/WindowDriver.h"
+#include "scenario_actions.h"
 #include "scenario_invariants.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,34 +21,9 @@
 
 namespace {
 
-constexpr int SessionLength = 100;  // actions on one window
+constexpr int SessionLength = 100;  // actions on one window, unless the run keeps one window
 constexpr int MaxViolations = 5;    // the run stops after reporting this many
 constexpr qint64 MaxActionMs = 1000;
-
-// ---------------------------------------------------------------------------------- actions
-
-struct Action {
-  enum Kind { Type, Tab, Click, Choose, Slide } kind = Tab;
-  QString name;
-  QString text;   // the typed text or the chosen entry
-  int value = 0;  // the slider position
-};
-
-QString ScenarioLine(const Action& a) {
-  switch (a.kind) {
-    case Action::Type:
-      return "type " + a.name + ' ' + Quoted(a.text);
-    case Action::Tab:
-      return "tab";
-    case Action::Click:
-      return "click " + a.name;
-    case Action::Choose:
-      return "choose " + a.name + ' ' + Quoted(a.text);
-    case Action::Slide:
-      return QString("slide %1 %2").arg(a.name).arg(a.value);
-  }
-  return {};
-}
 
 Part Acting(const Action& a, const Snapshot& before) {
   Part p = a.kind == Action::Type || a.kind == Action::Choose ? Typing(a.name, a.text)
@@ -59,104 +34,20 @@ Part Acting(const Action& a, const Snapshot& before) {
   return p;
 }
 
-QString Perform(WindowDriver& w, const Action& a) {
-  switch (a.kind) {
-    case Action::Type:
-      return w.Type(a.name, a.text);
-    case Action::Tab:
-      return w.Tab();
-    case Action::Click:
-      return w.Click(a.name);
-    case Action::Choose:
-      return w.Choose(a.name, a.text);
-    case Action::Slide:
-      return w.Slide(a.name, a.value);
-  }
-  return {};
-}
-
-// std::mt19937's sequence is fixed by the standard, its distributions are not: choices take
-// its output directly so that a seed gives the same session with every library.
-qsizetype Below(std::mt19937& rng, qsizetype n) {
-  return static_cast<qsizetype>(rng() % static_cast<std::mt19937::result_type>(n));
-}
-const QString& AnyOf(std::mt19937& rng, const QStringList& from) {
-  return from[Below(rng, from.size())];
-}
-
-const QStringList TypeTargets{"Gaz",   "Celsius", "Farenheit", "Pasc", "Psi",
-                              "Litre", "Po_cu",   "Gram",      "Lb",   "Start_F"};
-// What users type: odd texts, texts at the edges of the double range and of the model's
-// formulas (absolute zero, zero absolute pressure, the stop bound), and ordinary numbers.
-const QStringList OddTexts{"",   " ",  "   ", "abc", "x",   "-",     ".",    "e3",
-                           "+5", ".5", "1,5", "1 2", "2e3", "12abc", "  70 "};
-const QStringList EdgeTexts{
-    "-0",   "1e400",    "-1e400",  "1e308",    "-1e308", "1e-300", "5e-324", "123456789012345678",
-    "1e15", "-459.688", "-273.16", "-14.6959", "485",    "-60",    "-75"};
-const QStringList OrdinaryTexts{"0",     "1",    "-1",  "7",      "10",  "-10",   "15",
-                                "20",    "32",   "70",  "98.6",   "100", "250",   "500",
-                                "1000",  "4000", "-14", "-40",    "0.5", "-0.25", "3.75",
-                                "0.001", "1e-6", "5e4", "123456", "1e6", "-1e6",  "-5000"};
-const QStringList Texts = OddTexts + EdgeTexts + OrdinaryTexts + OrdinaryTexts;
-const QStringList GasTexts{"Nitrogen", "Helium", "Air",     "Carbon Dioxide", "Methane", "Ammonia",
-                           "Argon",    "air",    "Air ",    " Air",           "helium",  "Nitro",
-                           "Xenon",    "",       "Hydrogen"};
-
-QStringList Entries(const WindowDriver& w, const QString& box) {
-  return w.Read(box + ".list").value.split(u'|', Qt::SkipEmptyParts);
-}
-
-// The stop list as the pick will find it: the click on the list leaves Start_F first, which
-// rebuilds the list from a start text that reads as a number, raised to -60 at least.
-QStringList StopsAtPick(const WindowDriver& w) {
-  const Outcome<double> start = StrictValue(w.Read("Start_F").value.toStdString());
-  if (w.FocusName() != "Start_F" || !start) return Entries(w, "Stop_F");
-  QStringList stops;
-  for (int i = 1; i <= 80; ++i) {
-    const double stop = std::max(*start, -60.0) + 16 * i;
-    if (stop < 501) stops << QString::fromStdString(TextOf(stop));
-  }
-  return stops;
-}
-
-// Typing, Tab, clicks on the buttons shown, picks from the two lists and slider moves, in
-// about the proportions a busy user would make them. Now and then the user clicks Command2,
-// which ends the program and so the session.
-Action NextAction(std::mt19937& rng, const WindowDriver& w) {
-  if (rng() % 300 == 0) return {Action::Click, "Command2", {}};
-  const bool calcul = w.Read("Calcul.shown").value == "yes";
-  if (calcul && rng() % 3 == 0) return {Action::Click, "Calcul", {}};  // it is what users do
-  const auto roll = rng() % 100;
-  if (roll < 40) {
-    const QString& field = AnyOf(rng, TypeTargets);
-    const bool gas = field == "Gaz" && rng() % 4 != 0;
-    return {Action::Type, field, AnyOf(rng, gas ? GasTexts : Texts)};
-  }
-  if (roll < 52) return {Action::Tab, {}, {}};
-  if (roll < 67) {
-    QStringList shown{"calcul_range"};
-    if (calcul) shown << "Calcul";
-    return {Action::Click, AnyOf(rng, shown), {}};
-  }
-  if (roll < 85) {
-    const QStringList stops = StopsAtPick(w);
-    if (!stops.isEmpty() && rng() % 2 == 0) return {Action::Choose, "Stop_F", AnyOf(rng, stops)};
-    return {Action::Choose, "Gaz", AnyOf(rng, Entries(w, "Gaz"))};
-  }
-  const int low = w.Read("HScroll1.min").value.toInt();
-  const int high = w.Read("HScroll1.max").value.toInt();
-  return {Action::Slide, "HScroll1", {}, low + static_cast<int>(Below(rng, high - low + 1))};
-}
-
 // Calls back once, when the first focus change of an action has delivered its FocusOut: the
 // handler of the control left has run, the action at the control receiving the focus has not.
+// A control that hides while it has the focus passes the focus on inside the action that hid
+// it: Calcul does so in its own click, once the result leaves nothing missing. That focus
+// change leaves nothing before the action, so it is no boundary between the parts.
 class LeaveWatch {
  public:
   explicit LeaveWatch(std::function<void()> left) {
-    static_cast<ScenarioApplication*>(qApp)->AfterLeaving = [this, left = std::move(left)] {
-      if (!left_) left();
-      left_ = true;
-    };
+    static_cast<ScenarioApplication*>(qApp)->AfterLeaving =
+        [this, left = std::move(left)](const QWidget* control) {
+          if (left_ || (control && control->isHidden())) return;
+          left();
+          left_ = true;
+        };
   }
   ~LeaveWatch() { static_cast<ScenarioApplication*>(qApp)->AfterLeaving = nullptr; }
   LeaveWatch(const LeaveWatch&) = delete;
@@ -226,6 +117,15 @@ std::optional<Violation> Session::Do(const Action& a) {
     if (Ended()) return std::nullopt;
     return Violation{"exit", "click Command2 left the window open", {}, {"expect Form1.shown no"}};
   }
+  // A control that hides with the focus must pass it on: keys sent to it would go nowhere.
+  if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible()) {
+    const QString name = window_.FocusName();
+    return Violation{"focus " + name,
+                     QString("after %1 the focus is on %2, which is not shown")
+                         .arg(ScenarioLine(a), name.isEmpty() ? QString("a control") : name),
+                     {},
+                     {"expect " + name + ".shown yes"}};
+  }
   return CheckPart(afterLeaving, after, Acting(a, afterLeaving));
 }
 
@@ -277,16 +177,41 @@ bool Shrink(std::vector<Action>& actions, Violation& v) {
   return true;
 }
 
-void Report(std::uint32_t seed, long number, std::vector<Action> actions, Violation v) {
-  const std::size_t onWindow = actions.size();
-  std::printf("FAIL seed %u, action %ld (action %zu on the window opened at action %ld): %s\n",
-              seed, number, onWindow, number - static_cast<long>(onWindow) + 1,
-              qUtf8Printable(v.what));
-  QString kept = "all actions on that window (timing is not replayed)";
+// The latest actions on the current window, kept for the report of a violation; a window that
+// lives through a whole run would otherwise hold every action it was given, 64 bytes and more
+// each, until the run ends.
+class ActionLog {
+ public:
+  static constexpr std::size_t Kept = SessionLength;
+  void Add(const Action& a) {
+    if (latest_.size() == Kept) latest_.pop_front();
+    latest_.push_back(a);
+    ++count_;
+  }
+  const Action& Last() const { return latest_.back(); }
+  long Count() const { return count_; }
+  bool Whole() const { return static_cast<std::size_t>(count_) == latest_.size(); }
+  std::vector<Action> Latest() const { return {latest_.begin(), latest_.end()}; }
+  // Which actions of the window it holds, for the reader.
+  QString Holds() const {
+    if (Whole()) return "all actions on that window";
+    return QString("the last %1 actions on that window").arg(latest_.size());
+  }
+
+ private:
+  std::deque<Action> latest_;
+  long count_ = 0;
+};
+
+void Report(std::uint32_t seed, long number, const ActionLog& log, Violation v) {
+  std::printf("FAIL seed %u, action %ld (action %ld on the window opened at action %ld): %s\n",
+              seed, number, log.Count(), number - log.Count() + 1, qUtf8Printable(v.what));
+  std::vector<Action> actions = log.Latest();
+  QString kept = log.Holds() + " (timing is not replayed)";
   if (v.kind != "time") {
     kept = Shrink(actions, v)
                ? QString("%1 of those actions reproduce it: %2").arg(actions.size()).arg(v.what)
-               : "all actions on that window (a fresh window did not show it again)";
+               : log.Holds() + " (a fresh window did not show it again)";
   }
   std::printf("--- scenario: %s ---\n", qUtf8Printable(kept));
   for (const Action& a : actions) std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
@@ -303,7 +228,7 @@ void Report(std::uint32_t seed, long number, std::vector<Action> actions, Violat
 struct Progress {
   std::uint32_t seed = 0;
   long action = 0;
-  const std::vector<Action>* actions = nullptr;
+  const ActionLog* actions = nullptr;
   bool ended = false;  // whether the last action ended the program
 } progress;
 
@@ -311,9 +236,10 @@ struct Progress {
   if (!progress.actions) return;
   std::printf(
       "FAIL seed %u: a sanitizer ended the process at action %ld or when its window was "
-      "deleted\n--- scenario: the actions on that window ---\n",
-      progress.seed, progress.action);
-  for (const Action& a : *progress.actions) std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
+      "deleted\n--- scenario: %s ---\n",
+      progress.seed, progress.action, qUtf8Printable(progress.actions->Holds()));
+  for (const Action& a : progress.actions->Latest())
+    std::printf("%s\n", qUtf8Printable(ScenarioLine(a)));
   std::printf("expect Form1.shown %s\n--- end of scenario ---\n", progress.ended ? "no" : "yes");
   std::fflush(stdout);
 }
@@ -328,15 +254,17 @@ extern "C" void __ubsan_on_report() {
 }
 #endif
 
-int RunRandomSessions(std::uint32_t seed, long count) {
+int RunRandomSessions(std::uint32_t seed, long count, Windows windows) {
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(PrintProgress);
 #endif
   std::mt19937 rng(seed);
   Tally tally;
   long done = 0, passed = 0, failed = 0;
+  const bool one = windows == Windows::One;
+  const long length = one ? count : SessionLength;
   while (done < count && failed < MaxViolations) {
-    std::vector<Action> actions;
+    ActionLog log;
     std::optional<Violation> broken;
     {
       Session session(&tally);
@@ -344,16 +272,16 @@ int RunRandomSessions(std::uint32_t seed, long count) {
         std::printf("FAIL %s\n", qUtf8Printable(session.StartError()));
         return 1;
       }
-      while (done < count && actions.size() < SessionLength && !broken && !session.Ended()) {
-        actions.push_back(NextAction(rng, session.Window()));
-        progress = {seed, ++done, &actions, false};
-        broken = session.Do(actions.back());
+      while (done < count && log.Count() < length && !broken && !session.Ended()) {
+        log.Add(NextAction(rng, session.Window(), one ? Exit::Never : Exit::Allowed));
+        progress = {seed, ++done, &log, false};
+        broken = session.Do(log.Last());
         progress.ended = session.Ended();
         ++(broken ? failed : passed);
       }
     }
     progress.actions = nullptr;
-    if (broken) Report(seed, done, std::move(actions), *broken);
+    if (broken) Report(seed, done, log, *broken);
   }
   std::printf(
       "seed %u: %ld actions, Calcul clicked %ld times (%ld solved), %ld conversions, "

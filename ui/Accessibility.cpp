@@ -7,58 +7,35 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <array>
 
 #include "ui/AccessibleBoxes.h"
+#include "ui/FormLayout.h"
+#include "ui/MessageText.h"
 
 namespace {
 
-// Which caption box labels which controls. A row title labels every field of its row, a unit
-// name the field just before it, and the titles of the range frame the one field they precede.
-struct CaptionRow {
-  const char* caption;
-  const char* first;
-  const char* second = nullptr;
-};
-
-constexpr std::array<CaptionRow, 18> Captions{{
-    {"Text1(8)", "Gaz"},
-    {"Text1(9)", "Celsius", "Farenheit"},
-    {"Text1(10)", "Celsius"},
-    {"Text1(0)", "Farenheit"},
-    {"Text1(5)", "Pasc", "Psi"},
-    {"Text1(2)", "Pasc"},
-    {"Text1(1)", "Psi"},
-    {"Text1(6)", "Litre", "Po_cu"},
-    {"Text1(3)", "Litre"},
-    {"Text1(12)", "Po_cu"},
-    {"Text1(7)", "Gram", "Lb"},
-    {"Text1(4)", "Gram"},
-    {"Text1(11)", "Lb"},
-    {"Text1(19)", "Newton"},
-    {"Text1(14)", "Start_F"},
-    {"Text1(15)", "Start_F"},
-    {"Text1(17)", "Stop_F"},
-    {"Text1(18)", "Stop_F"},
-}};
-
-const CaptionRow* CaptionNamed(const QString& name) {
-  for (const CaptionRow& row : Captions) {
-    if (name == QLatin1String(row.caption)) return &row;
+// A caption row of the layout names the controls beside it that it labels.
+const form::Control* CaptionNamed(const QString& name) {
+  for (const form::Control& c : form::Controls) {
+    if (c.kind == form::Kind::Caption && name == QLatin1String(c.name)) return &c;
   }
   return nullptr;
 }
 
-QStringList Labelled(const CaptionRow& row) {
-  QStringList names{QLatin1String(row.first)};
-  if (row.second != nullptr) names << QLatin1String(row.second);
+QStringList Labelled(const form::Control& caption) {
+  QStringList names;
+  for (const char* name : caption.labels) {
+    if (name != nullptr) names << QLatin1String(name);
+  }
   return names;
 }
 
 QStringList CaptionsOf(const QString& control) {
   QStringList captions;
-  for (const CaptionRow& row : Captions) {
-    if (Labelled(row).contains(control)) captions << QLatin1String(row.caption);
+  for (const form::Control& c : form::Controls) {
+    if (c.kind == form::Kind::Caption && Labelled(c).contains(control)) {
+      captions << QLatin1String(c.name);
+    }
   }
   return captions;
 }
@@ -67,7 +44,9 @@ QAccessibleInterface* FormBoxes(const QString& /*className*/, QObject* object) {
   auto* box = qobject_cast<QLineEdit*>(object);
   if (box == nullptr) return nullptr;
   const QString name = ControlOf(box)->objectName();
-  if (const CaptionRow* row = CaptionNamed(name)) return new CaptionAccessible(box, Labelled(*row));
+  if (const form::Control* row = CaptionNamed(name)) {
+    return new CaptionAccessible(box, Labelled(*row));
+  }
   if (const QStringList captions = CaptionsOf(name); !captions.isEmpty()) {
     return new TextBoxAccessible(box, captions);
   }
@@ -106,6 +85,8 @@ void ChooseBySelecting(QComboBox& box) {
                      box.setCurrentIndex(row);
                      // An editable box keeps its index while its text is typed over.
                      if (box.currentText() != entry) box.setEditText(entry);
+                     // Choosing so is choosing, as a click in the open list is.
+                     emit box.activated(row);
                    });
   // A single-choice view refuses to unselect its one selected cell, so a selection kept after
   // the choice has moved on would make that entry unchoosable.
@@ -148,20 +129,34 @@ QString CalculateName(Unknown unknown) {
   return Text(QT_TRANSLATE_NOOP("Form1", "Calculate mass"));
 }
 
-void SayReadout(const QLabel& temperature, QLabel& pressure, QWidget& slider) {
+void SayReadout(const QLabel& temperature, QLabel& pressure, QWidget& slider,
+                bool differsFromChart) {
   QString sentence;
   if (!pressure.text().isEmpty()) {
-    sentence = Text(QT_TRANSLATE_NOOP("Form1", "At %1 °F the pressure is %2 psi"))
-                   .arg(temperature.text(), pressure.text());
+    sentence = differsFromChart
+                   ? Text(QT_TRANSLATE_NOOP("Form1",
+                                            "At %1 °F the pressure is %2 psi, for a gas, mass or "
+                                            "volume other than the chart's"))
+                   : Text(QT_TRANSLATE_NOOP("Form1", "At %1 °F the pressure is %2 psi"));
+    sentence = sentence.arg(temperature.text(), pressure.text());
   }
   pressure.setAccessibleName(sentence);
   slider.setAccessibleDescription(sentence);
 }
 
-QString ChartDescription(const ChartPlan& plan) {
-  return Text(QT_TRANSLATE_NOOP("Form1",
-                                "%1 From %2 °F to %3 °F the gauge pressure goes from %4 psi "
-                                "to %5 psi."))
-      .arg(QText(plan.title), QText(plan.tempLabels.front()), QText(plan.tempLabels.back()),
-           QText(plan.endPressures[0]), QText(plan.endPressures[1]));
+QString ChartDescription(const ChartPlan& plan, bool outOfDate) {
+  QString description =
+      Text(QT_TRANSLATE_NOOP("Form1",
+                             "%1 From %2 °F to %3 °F the gauge pressure goes from %4 psi to %5 "
+                             "psi."))
+          .arg(QText(plan.title), QText(plan.tempLabels.front()), QText(plan.tempLabels.back()),
+               QText(plan.endPressures[0]), QText(plan.endPressures[1]));
+  for (const Message& note : plan.notes) description += QLatin1Char(' ') + MessageText(note) + '.';
+  if (outOfDate) {
+    description = Text(QT_TRANSLATE_NOOP("Form1",
+                                         "Out of date: the gas, mass, volume or range have "
+                                         "changed since it was drawn. %1"))
+                      .arg(description);
+  }
+  return description;
 }

@@ -20,8 +20,11 @@ void ExposeToAssistiveTechnology(QWidget* form);
 QString CalculateName(Unknown unknown);
 
 // The five readout labels as one sentence, the name of the pressure label and the description
-// of the slider; empty while the readout has no pressure.
-void SayReadout(const QLabel& temperature, QLabel& pressure, QWidget& slider);
+// of the slider; empty while the readout has no pressure. It says so when the readout's gas,
+// mass or volume are not the chart's.
+void SayReadout(const QLabel& temperature, QLabel& pressure, QWidget& slider,
+                bool differsFromChart);
 
-// The chart in words: its title, its temperature range and the pressures at both ends.
-QString ChartDescription(const ChartPlan& plan);
+// The chart in words: its title, its temperature range, the pressures at both ends, its notes,
+// and whether it is out of date.
+QString ChartDescription(const ChartPlan& plan, bool outOfDate);

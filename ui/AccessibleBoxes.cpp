@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 #include <utility>
 
@@ -22,12 +22,18 @@ void Relate(Relations& into, const QWidget* from, const QStringList& names,
   }
 }
 
-void SendFocus(QWidget* control, QEvent::Type type) {
-  QFocusEvent event(type, Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(control, &event);
+QHash<const QLineEdit*, OutsideEdit>& OutsideEdits() {
+  static QHash<const QLineEdit*, OutsideEdit> edits;
+  return edits;
 }
 
 }  // namespace
+
+void TakeOutsideEdits(QLineEdit* box, OutsideEdit edit) {
+  OutsideEdits().insert(box, std::move(edit));
+  QObject::connect(box, &QObject::destroyed, QCoreApplication::instance(),
+                   [box] { OutsideEdits().remove(box); });
+}
 
 QWidget* ControlOf(QLineEdit* box) {
   auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
@@ -79,16 +85,13 @@ QLineEdit* TextBoxAccessible::Box() const {
   return static_cast<QLineEdit*>(widget());
 }
 
-// A read-only box refuses edits from outside as it refuses typing. Without the focus no focus
-// change would ever end the edit, so the box is visited: entered, edited, left.
-template <typename Edit>
-void TextBoxAccessible::EditFromOutside(Edit edit) {
+// A read-only box refuses edits from outside as it refuses typing. The edit goes to whoever
+// took the box's edits, with the text it makes; without one, into the box itself.
+void TextBoxAccessible::EditFromOutside(const QString& text) {
   if (Box()->isReadOnly() || !Box()->isEnabled()) return;
-  QWidget* control = ControlOf(Box());
-  const bool visit = !control->hasFocus();
-  if (visit) SendFocus(control, QEvent::FocusIn);
-  edit();
-  if (visit) SendFocus(control, QEvent::FocusOut);
+  const auto taken = OutsideEdits().constFind(Box());
+  if (taken == OutsideEdits().constEnd()) return Box()->setText(text);
+  (*taken)(text, ControlOf(Box())->hasFocus());
 }
 
 QString TextBoxAccessible::text(QAccessible::Text t) const {
@@ -98,7 +101,7 @@ QString TextBoxAccessible::text(QAccessible::Text t) const {
 
 void TextBoxAccessible::setText(QAccessible::Text t, const QString& text) {
   if (t != QAccessible::Value) return QAccessibleWidget::setText(t, text);
-  EditFromOutside([&] { Box()->setText(text); });
+  EditFromOutside(text);
 }
 
 QAccessible::State TextBoxAccessible::state() const {
@@ -193,22 +196,13 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
 }
 
 void TextBoxAccessible::deleteText(int startOffset, int endOffset) {
-  EditFromOutside([&] {
-    Box()->setSelection(startOffset, endOffset - startOffset);
-    Box()->del();
-  });
+  EditFromOutside(Box()->text().remove(startOffset, endOffset - startOffset));
 }
 
 void TextBoxAccessible::insertText(int offset, const QString& text) {
-  EditFromOutside([&] {
-    Box()->setCursorPosition(offset);
-    Box()->insert(text);
-  });
+  EditFromOutside(Box()->text().insert(offset, text));
 }
 
 void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-  EditFromOutside([&] {
-    Box()->setSelection(startOffset, endOffset - startOffset);
-    Box()->insert(text);
-  });
+  EditFromOutside(Box()->text().replace(startOffset, endOffset - startOffset, text));
 }

@@ -2,13 +2,20 @@
 // The accessible faces of the form's text boxes. A caption box is a disabled text box only to
 // look like one; to assistive technology it is the label of the controls its row or unit names.
 // A field keeps everything Qt's own line edit interface offers and adds the captions that label
-// it, and an edit made from outside while the field does not have the focus counts as a visit:
-// the field receives the focus events typing would have brought, so its twin follows at once.
+// it. An edit made from outside goes to the window as the text it makes, with whether the field
+// has the focus: without it, the edit counts as typing the text and leaving the field.
 
 #include <QAccessibleWidget>
 #include <QStringList>
+#include <functional>
 
 class QLineEdit;
+
+// Receives an edit made from outside: the box's new text, and whether its control has the focus.
+using OutsideEdit = std::function<void(const QString& text, bool focused)>;
+
+// The edits made from outside to `box` go to `edit` instead of into the box.
+void TakeOutsideEdits(QLineEdit* box, OutsideEdit edit);
 
 class CaptionAccessible : public QAccessibleWidget {
  public:
@@ -60,8 +67,7 @@ class TextBoxAccessible : public QAccessibleWidget,
 
  private:
   QLineEdit* Box() const;
-  template <typename Edit>
-  void EditFromOutside(Edit edit);
+  void EditFromOutside(const QString& text);
 
   QStringList captions_;
 };

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
+#include "core/NumberText.h"
 #include "ui/Accessibility.h"
 #include "ui/Theme.h"
 #include "ui/Twips.h"
@@ -21,7 +23,11 @@ const QColor PressureInk(0, 0, 192);
 const QColor TemperatureInk(0, 128, 0);
 const QColor GridInk(192, 192, 192);
 const QColor DashInk(255, 0, 0);
+const QColor VapourInk(128, 0, 160);
 constexpr qreal DashWidthPx = 3;
+constexpr qreal VapourWidthPx = 2;
+// The plot box, twips: the curve and the vapour-pressure line stay inside it.
+const QRectF PlotTwips(825, 600, 7575 - 825, 4725 - 600);
 constexpr qreal FocusFrameWidthPx = 2;
 
 // The face the layout was drawn with first, then look-alikes found on other systems.
@@ -38,6 +44,10 @@ void Colour(QWidget* w, const QColor& ink, const QColor& ground) {
   colours.setColor(QPalette::WindowText, ink);
   colours.setColor(QPalette::Window, ground);
   w->setPalette(colours);
+}
+
+bool InPlot(float y) {
+  return std::isfinite(y) && y >= 600 && y <= 4725;
 }
 
 LineShape Shape(float x1, float y1, float x2, float y2) {
@@ -139,9 +149,20 @@ void ChartBox::Show(const ChartPlan& plan) {
   }
   for (std::size_t s = 0; s < plan.dashes.size(); ++s) line4_[s] = plan.dashes[s];
   plan_ = plan;
-  setAccessibleDescription(ChartDescription(plan));
+  outOfDate_ = true;  // so that the description and the title are set afresh
+  SetOutOfDate(false);
   update();
   emit Drawn();
+}
+
+void ChartBox::SetOutOfDate(bool outOfDate) {
+  if (outOfDate == outOfDate_ || !plan_) return;
+  outOfDate_ = outOfDate;
+  QFont title = label9_->font();
+  title.setStrikeOut(outOfDate);
+  label9_->setFont(title);
+  setAccessibleDescription(ChartDescription(*plan_, outOfDate));
+  update();
 }
 
 void ChartBox::Render(QPainter& painter) {
@@ -179,6 +200,8 @@ void ChartBox::DrawLines(QPainter& painter) const {
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
   for (const LineShape& line : line4_) draw(line);
+  DrawVapourLine(painter);
+  DrawLegend(painter);
   if (hasFocus()) {
     const QColor mark =
         theme::FocusInk(palette().color(QPalette::Highlight), palette().color(QPalette::Window));
@@ -186,6 +209,71 @@ void ChartBox::DrawLines(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
+}
+
+// Dotted through the sweep's points, wherever the gas has a vapour pressure and the line lies
+// inside the plot.
+void ChartBox::DrawVapourLine(QPainter& painter) const {
+  if (!plan_) return;
+  painter.save();
+  painter.setClipRect(QRectF(PxF(PlotTwips.x()), PxF(PlotTwips.y()), PxF(PlotTwips.width()),
+                             PxF(PlotTwips.height())));
+  QPen dots(VapourInk, VapourWidthPx, Qt::DotLine);
+  dots.setCapStyle(Qt::FlatCap);
+  painter.setPen(dots);
+  QPolygonF run;
+  const auto flush = [&painter, &run] {
+    if (run.size() > 1) painter.drawPolyline(run);
+    run.clear();
+  };
+  for (std::size_t k = 0; k < plan_->vapourY.size(); ++k) {
+    const float y = plan_->vapourY[k];
+    if (!std::isfinite(y)) {
+      flush();
+      continue;
+    }
+    run << QPointF(PxF(1200 + 45 * static_cast<double>(k)), PxF(y));
+  }
+  flush();
+  painter.restore();
+}
+
+// The key to the two lines, in the plot's top left corner, where a pressure that rises with
+// the temperature leaves room; the vapour-pressure line only when some of it is shown.
+void ChartBox::DrawLegend(QPainter& painter) const {
+  if (!plan_) return;
+  const bool vapour =
+      std::any_of(plan_->vapourY.begin(), plan_->vapourY.end(), [](float y) { return InPlot(y); });
+  QStringList texts{tr("gauge pressure")};
+  if (vapour) texts << tr("vapour pressure");
+  if (plan_->liquidBelowF) {
+    texts << tr("liquid below %1 °F")
+                 .arg(QString::fromStdString(TextOf(std::round(*plan_->liquidBelowF * 10) / 10)));
+  }
+  painter.save();
+  painter.setFont(label3_[0]->font());
+  const QFontMetrics metrics(painter.font());
+  const int lineHeight = metrics.height();
+  int width = 0;
+  for (const QString& t : texts) width = std::max(width, metrics.horizontalAdvance(t));
+  const QRectF box(PxF(PlotTwips.x()) + 4, PxF(PlotTwips.y()) + 4, width + 34,
+                   static_cast<qreal>(lineHeight * texts.size() + 6));
+  painter.setPen(QPen(GridInk, 0));
+  painter.setBrush(palette().window());
+  painter.drawRect(box);
+  for (int i = 0; i < texts.size(); ++i) {
+    const qreal y = box.top() + 3 + lineHeight * i + lineHeight / 2.0;
+    if (i < 2) {
+      QPen sample =
+          i == 0 ? QPen(DashInk, DashWidthPx) : QPen(VapourInk, VapourWidthPx, Qt::DotLine);
+      sample.setCapStyle(Qt::FlatCap);
+      painter.setPen(sample);
+      painter.drawLine(QLineF(box.left() + 4, y, box.left() + 26, y));
+    }
+    painter.setPen(TitleInk);
+    painter.drawText(QPointF(box.left() + 30, y + metrics.ascent() / 2.0 - 1), texts[i]);
+  }
+  painter.restore();
 }
 
 void ChartBox::keyPressEvent(QKeyEvent* event) {

@@ -22,8 +22,14 @@ class ChartBox : public QWidget {
  public:
   explicit ChartBox(QWidget* parent = nullptr);
 
-  // Writes a complete plan: title, axis labels, axis titles and the 67 dashes.
+  // Writes a complete plan: title, axis labels, axis titles, the 67 dashes and the
+  // vapour-pressure line with its legend.
   void Show(const ChartPlan& plan);
+
+  // A chart whose gas, mass, volume or range have changed since it was drawn: its title is
+  // struck out and its description says so, until the next chart.
+  void SetOutOfDate(bool outOfDate);
+  bool OutOfDate() const { return outOfDate_; }
 
   const LineShape& Line4(int s) const { return line4_.at(static_cast<std::size_t>(s)); }
   // The plan last shown, or none before the first chart.
@@ -49,6 +55,8 @@ class ChartBox : public QWidget {
 
  private:
   void DrawLines(QPainter& painter) const;
+  void DrawVapourLine(QPainter& painter) const;
+  void DrawLegend(QPainter& painter) const;
   void BuildLines();
   void BuildLabels();
   QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align);
@@ -63,5 +71,6 @@ class ChartBox : public QWidget {
   QLabel* label7_ = nullptr;
   QLabel* label9_ = nullptr;
   std::optional<ChartPlan> plan_;
+  bool outOfDate_ = false;
   QPointer<QAbstractSlider> slider_;
 };

@@ -1,5 +1,7 @@
 #include "ui/ChartExport.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFontInfo>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
+#include <cerrno>
 
 #include "ui/ChartBox.h"
 
@@ -63,11 +66,31 @@ QByteArray ChartSvg(ChartBox& box, const QString& title) {
   return bytes;
 }
 
+namespace {
+
+// Qt reports a disk that fills part way as a short count without an error; writing the rest
+// again makes the system say why it refuses. The sync is checked here because commit() syncs
+// too but replaces the old file even when that fails.
+QString WriteAll(QSaveFile& file, const QByteArray& bytes) {
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+    if (wrote <= 0) return file.errorString();
+    done += wrote;
+  }
+  if (fdatasync(file.handle()) != 0) return qt_error_string(errno);
+  return {};
+}
+
+}  // namespace
+
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  // After a short write commit() refuses and removes what was written.
-  file.write(bytes);
+  // Unbuffered, so that no write waits for commit(), which would keep a file it cut short.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  if (const QString why = WriteAll(file, bytes); !why.isEmpty()) {
+    file.cancelWriting();
+    return why;
+  }
   if (!file.commit()) return file.errorString();
   return {};
 }

@@ -14,5 +14,6 @@ QByteArray ChartPng(ChartBox& box, int scale);
 QByteArray ChartSvg(ChartBox& box, const QString& title);
 
 // Replaces the file at `path` by `bytes` in one step: a failed write leaves no partial file and
-// an existing file as it was. Gives the reason on failure, an empty text on success.
+// an existing file as it was. Gives the system's reason on failure ("No space left on device"),
+// an empty text on success.
 QString WriteWhole(const QString& path, const QByteArray& bytes);

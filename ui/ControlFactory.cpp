@@ -12,6 +12,7 @@
 #include "ui/ChartBox.h"
 #include "ui/FieldHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/GasBox.h"
 #include "ui/MarkedScrollBar.h"
 #include "ui/TextFit.h"
 #include "ui/Theme.h"
@@ -79,7 +80,7 @@ QLineEdit* MakeTextBox(const Control& c, QWidget* parent) {
 }
 
 QComboBox* MakeList(const Control& c, QWidget* parent) {
-  auto* box = new QComboBox(parent);
+  QComboBox* box = c.kind == Kind::GasBox ? new GasBox(parent) : new QComboBox(parent);
   if (c.kind == Kind::GasBox) {
     box->setEditable(true);
     // An editable box completes inline by default (typing "A" would show "Argon").
@@ -126,7 +127,7 @@ QGroupBox* MakeFrame(const Control& c, QWidget* parent) {
 QWidget* Make(const Control& c, QWidget* parent) {
   switch (c.kind) {
     case Kind::Caption:
-    case Kind::Field:
+    case Kind::Input:
     case Kind::ReadOnly:
       return MakeTextBox(c, parent);
     case Kind::GasBox:
@@ -150,6 +151,52 @@ QWidget* Make(const Control& c, QWidget* parent) {
   return nullptr;
 }
 
+void Hand(FormHandles& h, const Control& c, QWidget* w) {
+  switch (c.role.part) {
+    case form::Part::Field:
+      h.controls[c.role.field] = w;
+      if (auto* list = qobject_cast<QComboBox*>(w)) {
+        (c.kind == Kind::GasBox ? h.gasBox : h.stopList) = list;
+        h.fields[c.role.field] = list->lineEdit();
+      } else {
+        h.fields[c.role.field] = qobject_cast<QLineEdit*>(w);
+      }
+      return;
+    case form::Part::Calculate:
+      h.calculateButton = qobject_cast<QPushButton*>(w);
+      return;
+    case form::Part::CalculateRange:
+      h.rangeButton = qobject_cast<QPushButton*>(w);
+      return;
+    case form::Part::Exit:
+      h.exitButton = qobject_cast<QPushButton*>(w);
+      return;
+    case form::Part::ReadoutTemperature:
+      h.readoutTemperature = qobject_cast<QLabel*>(w);
+      return;
+    case form::Part::ReadoutPressure:
+      h.readoutPressure = qobject_cast<QLabel*>(w);
+      return;
+    case form::Part::Slider:
+      h.temperatureSlider = qobject_cast<QScrollBar*>(w);
+      return;
+    case form::Part::Chart:
+      h.chartBox = qobject_cast<ChartBox*>(w);
+      return;
+    case form::Part::None:
+      return;
+  }
+}
+
+void SetTabOrder(const FormControls& built) {
+  QWidget* previous = nullptr;
+  for (const Control* c : form::TabOrder()) {
+    QWidget* next = built.value(QLatin1String(c->name));
+    if (previous) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
 void Fit(const Control& c, QWidget* w) {
   if (c.kind == Kind::Caption) FitCaption(static_cast<QLineEdit*>(w));
   if (c.kind == Kind::PanelLabel) FitWrapped(static_cast<QLabel*>(w));
@@ -170,8 +217,9 @@ QFont SansFont(qreal points, bool bold) {
   return font;
 }
 
-FormControls BuildForm(QWidget* area) {
+FormHandles BuildForm(QWidget* area) {
   FormControls built;
+  FormHandles handles;
   for (const Control& c : form::Controls) {
     QWidget* parent = c.parent ? built.value(QLatin1String(c.parent)) : area;
     QWidget* w = Make(c, parent);
@@ -184,22 +232,14 @@ FormControls BuildForm(QWidget* area) {
     }
     theme::Paint(w, c);
     Fit(c, w);
+    AddHelp(c, w);
     built.insert(w->objectName(), w);
+    Hand(handles, c, w);
   }
   theme::FollowPalette(area, built);
-  AddFieldHelp(built);
-  static_cast<ChartBox*>(built.value("Picture1"))
-      ->SetSlider(static_cast<QScrollBar*>(built.value("HScroll1")));
-  return built;
-}
-
-void SetFormTabOrder(const FormControls& controls) {
-  QWidget* previous = nullptr;
-  for (const char* name : form::TabOrder) {
-    QWidget* next = controls.value(QLatin1String(name));
-    if (previous) QWidget::setTabOrder(previous, next);
-    previous = next;
-  }
+  SetTabOrder(built);
+  handles.chartBox->SetSlider(handles.temperatureSlider);
+  return handles;
 }
 
 void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries) {

@@ -81,10 +81,20 @@ FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
     bold.setBold(true);
     text_->setFont(bold);
   }
+  outOfDate_ = new QLabel(this);
+  outOfDate_->setObjectName(name + QStringLiteral("OutOfDate"));
+  outOfDate_->setTextFormat(Qt::PlainText);
+  QFont struck = text_->font();
+  struck.setStrikeOut(true);
+  outOfDate_->setFont(struck);
+  outOfDate_->setAccessibleDescription(tr("out of date"));
+  outOfDate_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  outOfDate_->hide();
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 0, 2, 0);
   row->addWidget(icon_);
   row->addWidget(text_, 1);
+  row->addWidget(outOfDate_, 1);
   bar->addWidget(this, 1);
 }
 
@@ -93,15 +103,21 @@ QString FeedbackLine::Text() const {
 }
 
 void FeedbackLine::Show(const QString& text) {
+  Show(text, {});
+}
+
+void FeedbackLine::Show(const QString& text, const QString& outOfDate) {
   const bool changed = text != text_->text();
   text_->setText(text);
-  const bool shown = !text.isEmpty();
+  outOfDate_->setText(outOfDate);
+  outOfDate_->setVisible(!outOfDate.isEmpty());
+  const bool shown = !text.isEmpty() || !outOfDate.isEmpty();
   setAutoFillBackground(shown);
   icon_->setVisible(shown);
   update();
   // The label itself tells of its new name; a screen reader presents a notification when it
   // shows.
-  if (shown && (changed || tone_ == Tone::Error)) {
+  if (!text.isEmpty() && (changed || tone_ == Tone::Error)) {
     QAccessibleEvent appeared(text_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
   }

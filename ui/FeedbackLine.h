@@ -23,10 +23,14 @@ class FeedbackLine : public QWidget {
   // Shows `text`, or nothing when it is empty. A changed message is announced, and so is every
   // error shown: an error that comes again is the answer to a new action.
   void Show(const QString& text);
+  // Shows `text` and, struck out after it, what is `outOfDate`: notes whose results have since
+  // changed.
+  void Show(const QString& text, const QString& outOfDate);
   QString Text() const;
 
  private:
   Tone tone_;
   QLabel* icon_ = nullptr;
   QLabel* text_ = nullptr;
+  QLabel* outOfDate_ = nullptr;
 };

@@ -4,6 +4,9 @@
 // the whole text in its tooltip too, and after any focus change it shows its text from the
 // first character, where a long number has its leading digits.
 
-#include "ui/ControlFactory.h"
+#include "ui/FormLayout.h"
 
-void AddFieldHelp(const FormControls& built);
+class QWidget;
+
+// The tooltip the layout gives the control, and the view of its text.
+void AddHelp(const form::Control& c, QWidget* w);

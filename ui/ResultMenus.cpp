@@ -12,11 +12,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "logic/Calculator.h"
 #include "logic/ChartData.h"
 #include "logic/ResultSummary.h"
 #include "ui/ChartBox.h"
 #include "ui/ChartExport.h"
 #include "ui/FeedbackLine.h"
+#include "ui/MessageText.h"
 
 namespace {
 
@@ -35,13 +37,8 @@ QString Keys(QKeyCombination keys) {
 }  // namespace
 
 ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status,
-                         const FeedbackLine& notes, const GasTable& table)
-    : QObject(&window),
-      window_(window),
-      chart_(chart),
-      status_(status),
-      notes_(notes),
-      table_(table) {
+                         const Calculator& session)
+    : QObject(&window), window_(window), chart_(chart), status_(status), session_(session) {
   setObjectName(QStringLiteral("ResultMenus"));
   QMenuBar* bar = window.menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
@@ -94,18 +91,15 @@ void ResultMenus::ChartDrawn() {
   for (QAction* action : chartActions_) action->setEnabled(true);
 }
 
-void ResultMenus::Calculated(const GasState& s, Unknown solved, const QString& newton) {
-  result_ = Result{s, solved, newton};
+void ResultMenus::Calculated() {
   copyResults_->setEnabled(true);
 }
 
 QString ResultMenus::ResultsText() const {
-  if (!result_) return {};
-  const GasState& s = result_->state;
-  const std::string_view gas = table_.name.at(static_cast<std::size_t>(s.GasIndex));
+  const std::optional<CalculationRecord>& record = session_.LastCalculation();
+  if (!record) return {};
   std::vector<SummaryRow> rows =
-      SummarizeResult(s, gas, result_->solved, result_->newton.toStdString(),
-                      notes_.Text().trimmed().toStdString());
+      SummarizeResult(*record, [](const Message& note) { return MessageText(note).toStdString(); });
   for (SummaryRow& row : rows) {
     row.quantity = Translated(row.quantity);
     if (!row.unit.empty()) row.unit = Translated(row.unit);
@@ -117,7 +111,7 @@ QString ResultMenus::ResultsText() const {
 // The text is itself tab-separated rows, so a spreadsheet takes it as cells and anything else
 // as plain lines; the second type names it for programs that ask.
 void ResultMenus::CopyResults() {
-  if (!result_) return;
+  if (!session_.LastCalculation()) return;
   const QString text = ResultsText();
   auto* data = new QMimeData;
   data->setText(text);

@@ -9,10 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "logic/Panel.h"
-#include "model/GasState.h"
-#include "model/GasTable.h"
-
+class Calculator;
 class ChartBox;
 class FeedbackLine;
 class QAction;
@@ -29,24 +26,20 @@ class ResultMenus : public QObject {
   using SaveDialog = std::function<QString(const QString& caption, const QString& name,
                                            const QString& filters, QString* chosenFilter)>;
 
-  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status, const FeedbackLine& notes,
-              const GasTable& table);
+  // The summary and the sheet come from the session's record of the last calculation, never
+  // from the window's fields.
+  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status,
+              const Calculator& session);
 
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
-  // Remembers a calculation that succeeded, as its record and Newton box left it.
-  void Calculated(const GasState& s, Unknown solved, const QString& newton);
+  // A calculation succeeded: there is something to copy.
+  void Calculated();
 
   // The summary Copy Results puts on the clipboard.
   QString ResultsText() const;
 
  private:
-  struct Result {
-    GasState state;
-    Unknown solved;
-    QString newton;
-  };
-
   QAction* Add(QMenu* menu, const char* name, const char* text, void (ResultMenus::*run)());
   void BuildFile(QMenu* menu);
   void BuildEdit(QMenu* menu);
@@ -70,10 +63,8 @@ class ResultMenus : public QObject {
   QMainWindow& window_;
   ChartBox& chart_;
   FeedbackLine& status_;
-  const FeedbackLine& notes_;
-  const GasTable& table_;
+  const Calculator& session_;
   SaveDialog saveDialog_;
-  std::optional<Result> result_;
   QAction* copyResults_ = nullptr;
   QList<QAction*> chartActions_;
 };

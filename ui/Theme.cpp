@@ -77,7 +77,7 @@ void PaintKind(QPalette& p, const form::Control& c) {
   switch (c.kind) {
     case Kind::Caption:
       return PaintCaption(p, c);
-    case Kind::Field:
+    case Kind::Input:
     case Kind::ReadOnly:
       Ground(p, QPalette::Base, c.ground);
       return Ink(p, QPalette::Text, {QPalette::Base}, c.ink);

@@ -17,6 +17,8 @@
 
 #include "core/NumberText.h"
 #include "ui/ChartBox.h"
+#include "ui/FieldStates.h"
+#include "ui/FormLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/Twips.h"
 
@@ -83,6 +85,20 @@ Reading RangeEnd(const QWidget* w, const QString& name, bool maximum) {
   return Value(QString::number(maximum ? slider->maximum() : slider->minimum()));
 }
 
+// QTest has keys for printable ASCII only and asserts on any other character. Those are sent
+// as a key the keyboard does not name, carrying the character as its text, which is how an
+// input method or a foreign layout delivers them and how a field inserts them as typed; a
+// character beyond 16 bits travels as its surrogate pair in one event.
+void TypeKeys(QWidget* field, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c >= 0x20 && c < 0x7f)
+      QTest::keyClick(field, static_cast<char>(c));
+    else
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
+  }
+}
+
 QString Twips(float x) {
   return QString::fromStdString(TextOf(static_cast<double>(x)));
 }
@@ -123,7 +139,7 @@ QString WindowDriver::Type(const QString& name, const QString& text) {
   if (text.isEmpty())
     QTest::keyClick(field, Qt::Key_Delete);
   else
-    QTest::keyClicks(field, text);
+    TypeKeys(field, text);
   Settle();
   return {};
 }
@@ -218,7 +234,7 @@ QString WindowDriver::Slide(const QString& name, int value) {
 
 Reading WindowDriver::Read(const QString& name) const {
   if (name == "Form1.shown") return YesNo(form_ && form_->isVisible());
-  static const QStringList parts{"shown", "top", "list", "min", "max"};
+  static const QStringList parts{"shown", "top", "list", "min", "max", "mark", "stale"};
   const qsizetype dot = name.lastIndexOf(u'.');
   const bool hasPart = dot > 0 && parts.contains(name.mid(dot + 1));
   const QString base = hasPart ? name.left(dot) : name;
@@ -236,6 +252,7 @@ Reading WindowDriver::Read(const QString& name) const {
     return Value(QString::number(y * TwipsPerPixel));
   }
   if (part == "list") return ListOf(w, base);
+  if (part == "mark" || part == "stale") return FieldState(base, part == "mark");
   if (part == "min" || part == "max") return RangeEnd(w, base, part == "max");
   return TextOfControl(w, base);
 }
@@ -246,9 +263,10 @@ bool ScenarioApplication::notify(QObject* receiver, QEvent* event) {
   // Switching windows and opening a list do not leave the control.
   const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
   const bool leaving = why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason;
+  const QPointer<QWidget> left = static_cast<QWidget*>(receiver);
   ++focusOutDepth_;
   const bool handled = QApplication::notify(receiver, event);
-  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving();
+  if (--focusOutDepth_ == 0 && leaving && AfterLeaving) AfterLeaving(left.data());
   return handled;
 }
 
@@ -257,6 +275,18 @@ QString WindowDriver::FocusName() const {
     if (!w->objectName().isEmpty()) return w->objectName();
   }
   return {};
+}
+
+// A field's warning mark (its messages, empty without one) or whether it is out of date.
+Reading WindowDriver::FieldState(const QString& name, bool mark) const {
+  for (const form::Control& c : form::Controls) {
+    if (name != QLatin1String(c.name) || c.role.part != form::Part::Field) continue;
+    const FieldStates& states = form_->States();
+    // One message a line in the tooltip; on one line here, as the notes line joins them.
+    if (mark) return Value(states.MarkText(c.role.field).replace(u'\n', QStringLiteral("; ")));
+    return YesNo(states.IsStale(c.role.field));
+  }
+  return Error(name + " is no field");
 }
 
 Reading WindowDriver::ReadLine4(const QString& index, const QString& part) const {

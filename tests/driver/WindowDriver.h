@@ -53,6 +53,7 @@ class WindowDriver {
   template <typename W>
   W* Find(const QString& name, QString& error) const;
   Reading ReadLine4(const QString& index, const QString& part) const;
+  Reading FieldState(const QString& name, bool mark) const;
 
   QPointer<MainWindow> form_;
   bool owned_ = false;
@@ -61,14 +62,15 @@ class WindowDriver {
 };
 
 // The runner's application. A focus change first delivers FocusOut to the control left, whose
-// LostFocus handler runs inside that delivery; AfterLeaving is called when the delivery has
-// ended (moving the focus on from a control hidden meanwhile is part of it).
+// LostFocus handler runs inside that delivery; AfterLeaving is called with that control (null
+// when the delivery deleted it) when the delivery has ended (moving the focus on from a control
+// hidden meanwhile is part of it).
 class ScenarioApplication : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* event) override;
 
-  std::function<void()> AfterLeaving;
+  std::function<void(const QWidget* left)> AfterLeaving;
 
  private:
   int focusOutDepth_ = 0;

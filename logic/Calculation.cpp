@@ -1,0 +1,25 @@
+#include "logic/Calculation.h"
+
+#include "logic/Notes.h"
+
+Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
+                                   Unknown unknown, const CalcValues& in,
+                                   const NewtonSteps& steps) {
+  CalculationRecord r;
+  r.state = constants;
+  r.state.GasIndex = static_cast<float>(gasRow);
+  r.solved = unknown;
+  GasState& s = r.state;
+  // Below vacuum the molar volume would be negative: no gas has that pressure.
+  if (unknown != Unknown::Pressure && in.psi + s.Patm < 0) return Fault::BelowVacuum;
+  const NewtonSteps shown = [&r, &steps](double step) {
+    if (steps) steps(step);
+    if (std::optional<std::string> text = NewtonText(step)) r.newtonStep = std::move(text);
+  };
+  if (Done d = Calculate(s, t, unknown, in, shown); !d) return d.fault();
+  if (unknown == Unknown::Pressure && !(s.PressAtm > 0)) return Fault::NoGasState;
+  s.PsiGauge = (s.PressAtm - 1) * s.Patm;
+  r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);
+  r.notes = r.resultNotes;
+  return r;
+}

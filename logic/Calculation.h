@@ -1,0 +1,32 @@
+#pragma once
+// One calculation from the numbers it starts from to its record: the solved state, what was
+// solved, the last Newton step and the notes on the result. The window's session and the
+// command line both calculate through here, so both give the same numbers and notes.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Outcome.h"
+#include "logic/Message.h"
+#include "logic/Panel.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
+
+struct CalculationRecord {
+  GasState state;  // as the solver left it, PsiGauge derived from PressAtm as the fields show it
+  Unknown solved = Unknown::Pressure;
+  std::optional<std::string> newtonStep;  // the last step as the Newton box shows it
+  std::vector<Message> resultNotes;       // the notes on the result itself
+  std::vector<Message> notes;  // every note in force for it: the inputs' notes, then resultNotes
+
+  std::size_t GasRow() const { return static_cast<std::size_t>(state.GasIndex); }
+};
+
+// Solves `unknown` for the gas row `gasRow` from `in`; `constants` gives Patm and Rgas. A state
+// that is no gas state fails: a given absolute pressure below zero (BelowVacuum), a computed
+// one at or below zero (NoGasState), a temperature below 0 K (BelowAbsoluteZero). `steps`
+// hears of every Newton step.
+Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
+                                   Unknown unknown, const CalcValues& in,
+                                   const NewtonSteps& steps = {});

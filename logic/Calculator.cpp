@@ -1,0 +1,519 @@
+#include "logic/Calculator.h"
+
+#include <algorithm>
+
+#include "core/NumberText.h"
+#include "logic/Notes.h"
+#include "model/Solvers.h"
+
+namespace {
+
+bool Blank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+bool Contains(const std::vector<Field>& fields, Field f) {
+  return std::find(fields.begin(), fields.end(), f) != fields.end();
+}
+
+// The fields the solver of each unknown reads.
+std::vector<Field> ReadBy(Unknown unknown) {
+  switch (unknown) {
+    case Unknown::Pressure:
+      return {Field::Fahrenheit, Field::Litres, Field::Grams};
+    case Unknown::Volume:
+      return {Field::Fahrenheit, Field::Psi, Field::Grams};
+    case Unknown::Mass:
+      break;
+  }
+  return {Field::Fahrenheit, Field::Litres, Field::Psi};
+}
+
+std::vector<Field> RowOf(Unknown unknown) {
+  switch (unknown) {
+    case Unknown::Pressure:
+      return {Field::Psi, Field::Pascals};
+    case Unknown::Volume:
+      return {Field::Litres, Field::CubicInches};
+    case Unknown::Mass:
+      break;
+  }
+  return {Field::Grams, Field::Pounds};
+}
+
+// The fields a failed calculation points at: the input it cannot take, or where its result
+// would have stood.
+std::vector<Field> CalculationFaultFields(Fault fault, Unknown unknown) {
+  switch (fault) {
+    case Fault::ZeroMass:
+      return {Field::Grams};
+    case Fault::ZeroVolume:
+      return {Field::Litres};
+    case Fault::AbsoluteZero:
+    case Fault::BelowAbsoluteZero:
+      return {Field::Fahrenheit};
+    case Fault::ZeroPressure:
+    case Fault::BelowVacuum:
+    case Fault::NoVolume:
+    case Fault::NoRoot:
+    case Fault::FlatDerivative:
+    case Fault::SpuriousRoot:
+      return {Field::Psi};
+    default:
+      return RowOf(unknown);
+  }
+}
+
+std::vector<Field> ChartFaultFields(Fault fault) {
+  switch (fault) {
+    case Fault::NoStopChosen:
+      return {Field::Stop};
+    case Fault::StartNotANumber:
+    case Fault::NoStopPossible:
+    case Fault::StopNotAboveStart:
+      return {Field::Start};
+    case Fault::NoMassOrVolume:
+      return {Field::Grams, Field::Litres};
+    case Fault::NoGasChosen:
+      return {Field::Gas};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Calculator::Calculator() {
+  FillGasModel(table_, state_);
+  gasEntries_ = GasListEntries(loops_, table_);
+  for (Field f : {Field::Pascals, Field::Psi, Field::Litres, Field::CubicInches, Field::Grams,
+                  Field::Pounds}) {
+    texts_[f] = std::string(1, '0');  // GCC 12 misreads assigning the literal (-Wrestrict)
+  }
+  starting_ = texts_;
+}
+
+// ------------------------------------------------------------------------------------ events
+
+Answer Calculator::Edited(Field f, std::string_view text) {
+  Begin();
+  const bool changed = texts_[f] != text;
+  texts_[f] = std::string(text);
+  if (changed) TextChanged(f);
+  if (f == Field::Gas) GasTyped();
+  return Finish();
+}
+
+Answer Calculator::Entered(Field f) {
+  Begin();
+  starting_[f] = texts_[f];
+  return Finish();
+}
+
+Answer Calculator::Left(Field f) {
+  Begin();
+  if (f == Field::Gas) {
+    GasLeft();
+  } else {
+    LeaveIfChanged(f);
+  }
+  return Finish();
+}
+
+// Return is leaving the field and clicking Calculate, while Calculate is shown.
+Answer Calculator::ReturnPressed(Field f) {
+  Begin();
+  if (!missing_) return Finish();
+  if (f == Field::Gas) {
+    GasLeft();
+  } else {
+    LeaveIfChanged(f);
+    starting_[f] = texts_[f];
+  }
+  Calculate();
+  return Finish();
+}
+
+// A screen reader sets a text without moving the focus: it counts as typing it and leaving.
+Answer Calculator::EditedFromOutside(Field f, std::string_view text) {
+  Begin();
+  starting_[f] = texts_[f];
+  answer_.writes.push_back({f, std::string(text)});
+  const bool changed = texts_[f] != text;
+  texts_[f] = std::string(text);
+  if (changed) TextChanged(f);
+  if (f == Field::Gas) {
+    GasTyped();
+    GasLeft();
+  } else {
+    LeaveIfChanged(f);
+  }
+  return Finish();
+}
+
+Answer Calculator::GasChosen(std::size_t row) {
+  Begin();
+  if (row < gasEntries_.size() && texts_[Field::Gas] != gasEntries_[row]) {
+    texts_[Field::Gas] = gasEntries_[row];
+    TextChanged(Field::Gas);
+  }
+  GasTyped();
+  return Finish();
+}
+
+Answer Calculator::StopChosen(std::string_view entry) {
+  Begin();
+  texts_[Field::Stop] = std::string(entry);
+  return Finish();
+}
+
+Answer Calculator::CalculateClicked() {
+  Begin();
+  Calculate();
+  return Finish();
+}
+
+Answer Calculator::RangeClicked() {
+  Begin();
+  if (Refuses({Field::Grams, Field::Litres})) return Finish();
+  const Outcome<ChartPlan> plan =
+      PlanChart(state_, table_,
+                {texts_[Field::Start], texts_[Field::Stop], texts_[Field::Grams],
+                 texts_[Field::Gas], texts_[Field::Litres]});
+  if (!plan) {
+    Fail(plan.fault(), ChartFaultFields(plan.fault()));
+    return Finish();
+  }
+  Succeed();
+  chart_ = *plan;
+  chartInputs_ = ChartInputsNow();
+  answer_.chartDrawn = true;
+  // The chart's own notes stand even where the readout at its start fails.
+  resultNotes_ = plan->notes;
+  resultSource_ = ResultSource::Readout;
+  readoutInputs_ = ReadoutInputs();
+  Readout(plan->sliderValue);
+  return Finish();
+}
+
+Answer Calculator::SliderMoved(int value) {
+  Begin();
+  Readout(value);
+  return Finish();
+}
+
+Answer Calculator::Exit() {
+  Begin();
+  answer_.quit = true;
+  return Finish();
+}
+
+// ------------------------------------------------------------------------------------- views
+
+std::vector<NoteLine> Calculator::Notes() const {
+  std::vector<NoteLine> lines;
+  for (Field f : AllFields()) {
+    if (inputNotes_[f]) lines.push_back({*inputNotes_[f], false});
+  }
+  bool stale = false;
+  if (resultSource_ == ResultSource::Calculation) stale = resultsStale_ || results_.empty();
+  if (resultSource_ == ResultSource::Readout) stale = ReadoutStale();
+  for (const Message& note : resultNotes_) lines.push_back({note, stale});
+  return lines;
+}
+
+std::vector<Mark> Calculator::Marks() const {
+  std::vector<Mark> marks;
+  for (Field f : AllFields()) {
+    Mark mark{f, {}};
+    if (inputNotes_[f]) mark.messages.push_back(*inputNotes_[f]);
+    if (failure_ && Contains(failureFields_, f)) mark.messages.push_back(*failure_);
+    if (lastCalculation_ && f != Field::Newton && Contains(results_, f)) {
+      const std::vector<Message>& notes = lastCalculation_->resultNotes;
+      mark.messages.insert(mark.messages.end(), notes.begin(), notes.end());
+    }
+    if (!mark.messages.empty()) marks.push_back(std::move(mark));
+  }
+  return marks;
+}
+
+std::vector<StaleField> Calculator::Stale() const {
+  std::vector<StaleField> stale;
+  const auto listed = [&stale](Field f) {
+    return std::any_of(stale.begin(), stale.end(),
+                       [f](const StaleField& s) { return s.field == f; });
+  };
+  if (resultsStale_) {
+    if (const std::optional<Message> why = ComputedFor()) {
+      for (Field f : results_) stale.push_back({f, *why});
+    }
+  }
+  for (const std::optional<BrokenPair>& broken : brokenPairs_) {
+    if (!broken) continue;
+    const Field twin = TwinOf(broken->field);
+    if (!listed(twin)) stale.push_back({twin, {MessageId::TwinNotConverted, {broken->field}}});
+  }
+  return stale;
+}
+
+// ---------------------------------------------------------------------------------- internals
+
+void Calculator::Begin() {
+  answer_ = Answer{};
+}
+
+Answer Calculator::Finish() {
+  Answer a = std::move(answer_);
+  answer_ = Answer{};
+  const PerField<std::string>& t = texts_;
+  missing_ = MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
+                                      t[Field::Pascals], t[Field::Litres], t[Field::Grams]});
+  if (missing_ != shownMissing_) {
+    a.calculate = CalculatePlace{missing_};
+    shownMissing_ = missing_;
+  }
+  const bool chartStale = chart_ && ChartInputsNow() != chartInputs_;
+  if (chartStale != chartStale_) a.chartStale = chartStale;
+  chartStale_ = chartStale;
+  if (std::vector<NoteLine> notes = Notes(); notes != shownNotes_) {
+    shownNotes_ = notes;
+    a.notes = std::move(notes);
+  }
+  if (std::vector<Mark> marks = Marks(); marks != shownMarks_) {
+    shownMarks_ = marks;
+    a.marks = std::move(marks);
+  }
+  if (std::vector<StaleField> stale = Stale(); stale != shownStale_) {
+    shownStale_ = stale;
+    a.stale = std::move(stale);
+  }
+  return a;
+}
+
+// A text the program writes counts as the field's starting text, and an input note on the
+// field no longer stands.
+void Calculator::Write(Field f, std::string text) {
+  const bool changed = texts_[f] != text;
+  texts_[f] = text;
+  starting_[f] = text;
+  inputNotes_[f].reset();
+  answer_.writes.push_back({f, std::move(text)});
+  if (changed) TextChanged(f);
+}
+
+// A result rewritten, by the user or by its twin, is no result of that calculation any more;
+// any other change of what a calculation reads puts its results out of date.
+void Calculator::TextChanged(Field f) {
+  if (f == Field::Start || f == Field::Stop) return;
+  const auto result = std::find(results_.begin(), results_.end(), f);
+  if (result != results_.end()) {
+    results_.erase(result);
+    return;
+  }
+  if (f != Field::Newton && !results_.empty()) resultsStale_ = true;
+}
+
+void Calculator::Fail(Message failure, std::vector<Field> concerned) {
+  failure_ = failure;
+  failureFields_ = std::move(concerned);
+  answer_.status = StatusLine{std::move(failure)};
+}
+
+void Calculator::Fail(Fault fault, std::vector<Field> concerned) {
+  Fail(MessageOf(fault), std::move(concerned));
+}
+
+void Calculator::Succeed() {
+  failure_.reset();
+  failureFields_.clear();
+  answer_.status = StatusLine{};
+}
+
+void Calculator::SetInputNote(Field f, std::optional<Message> note) {
+  inputNotes_[f] = std::move(note);
+}
+
+void Calculator::GasTyped() {
+  SelectGas(state_, loops_, table_, texts_[Field::Gas]);
+  answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas])};
+}
+
+// Leaving the box writes a gas name in the list's spelling; any other text is noted.
+void Calculator::GasLeft() {
+  const std::string text = texts_[Field::Gas];
+  if (const std::optional<std::size_t> row = GasNamed(table_, text)) {
+    const std::string spelled(table_.name[*row]);
+    if (spelled != text) {
+      texts_[Field::Gas] = spelled;
+      answer_.writes.push_back({Field::Gas, spelled});
+    }
+  }
+  SetInputNote(Field::Gas, GasNote(table_, text));
+}
+
+// Leaving acts only when the user changed the field since the focus arrived or the program
+// last wrote it: passing through a field never changes data.
+void Calculator::LeaveIfChanged(Field f) {
+  if (texts_[f] == starting_[f]) return;
+  if (f == Field::Start) return LeaveStart();
+  if (IsUnitField(f)) LeaveUnitField(f);
+}
+
+// The twin follows the field left. A text that cannot be converted writes nothing: the pair
+// stays broken, its twin out of date, until one of its fields converts again.
+void Calculator::LeaveUnitField(Field f) {
+  const std::string text = texts_[f];
+  SetInputNote(f, ReadingNote(f, text));
+  std::optional<BrokenPair>& pair = brokenPairs_[PairIndexOf(f)];
+  if (HasDecimalComma(text)) {
+    pair = BrokenPair{f, {MessageId::DecimalComma, {f, Quoted(text)}}};
+    return Fail(pair->failure, {f});
+  }
+  const Outcome<std::string> twin = TwinText(f, text);
+  if (!twin) {
+    pair = BrokenPair{f, {MessageId::ConversionOutOfRange, {f, Quoted(text)}}};
+    return Fail(pair->failure, {f});
+  }
+  pair.reset();
+  Write(TwinOf(f), *twin);
+  Succeed();
+}
+
+void Calculator::LeaveStart() {
+  const std::string text = texts_[Field::Start];
+  if (Blank(text)) return;  // a blank start is no start
+  if (HasDecimalComma(text)) {
+    return Fail({MessageId::DecimalComma, {Field::Start, Quoted(text)}}, {Field::Start});
+  }
+  const Outcome<StopList> list = FillStopList(loops_, text);
+  if (!list) return Fail(list.fault(), {Field::Start});
+  if (list->startText) Write(Field::Start, *list->startText);
+  texts_[Field::Stop].clear();
+  answer_.stopEntries = list->entries;
+  if (list->entries.empty()) return Fail(Fault::NoStopPossible, {Field::Start});
+  Succeed();
+}
+
+// A field that could not be read as the user meant stops the action that reads it.
+bool Calculator::Refuses(const std::vector<Field>& read) {
+  for (Field f : read) {
+    if (const std::optional<BrokenPair>& broken = brokenPairs_[PairIndexOf(f)]) {
+      Fail(broken->failure, {broken->field});
+      return true;
+    }
+    if (HasDecimalComma(texts_[f])) {
+      Fail({MessageId::DecimalComma, {f, Quoted(texts_[f])}}, {f});
+      return true;
+    }
+  }
+  return false;
+}
+
+void Calculator::Calculate() {
+  const PerField<std::string>& t = texts_;
+  missing_ = MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
+                                      t[Field::Pascals], t[Field::Litres], t[Field::Grams]});
+  if (!missing_) return;
+  const Unknown unknown = *missing_;
+  if (Refuses(ReadBy(unknown))) return;
+  const CalcValues values{ValueOf(t[Field::Fahrenheit]), ValueOf(t[Field::Psi]),
+                          ValueOf(t[Field::Litres]), ValueOf(t[Field::Grams])};
+  std::optional<std::string> lastStep;
+  const NewtonSteps steps = [&lastStep](double step) {
+    if (std::optional<std::string> text = NewtonText(step)) lastStep = std::move(text);
+  };
+  const auto row = static_cast<std::size_t>(state_.GasIndex);
+  Outcome<CalculationRecord> record = Compute(state_, table_, row, unknown, values, steps);
+  // The box shows each step as it is taken, those of a solve that then fails too.
+  if (lastStep) Write(Field::Newton, *lastStep);
+  if (!record) return Fail(record.fault(), CalculationFaultFields(record.fault(), unknown));
+  CalculationRecord solved = std::move(record).value();
+  const Outcome<std::vector<FieldText>> writes =
+      ShowResults(solved.state, unknown, {t[Field::Psi], t[Field::Litres], t[Field::Grams]});
+  if (!writes) return Fail(Fault::OutOfRange, RowOf(unknown));
+  Succeed();
+  calculationInputs_ = texts_;
+  std::vector<Field> written;
+  for (const FieldText& w : *writes) {
+    Write(w.field, w.text);
+    brokenPairs_[PairIndexOf(w.field)].reset();
+    written.push_back(w.field);
+  }
+  if (lastStep) written.push_back(Field::Newton);
+  results_ = std::move(written);
+  resultsStale_ = false;
+  solved.notes.clear();
+  for (Field f : AllFields()) {
+    if (inputNotes_[f]) solved.notes.push_back(*inputNotes_[f]);
+  }
+  solved.notes.insert(solved.notes.end(), solved.resultNotes.begin(), solved.resultNotes.end());
+  resultNotes_ = solved.resultNotes;
+  resultSource_ = ResultSource::Calculation;
+  lastCalculation_ = std::move(solved);
+  answer_.calculated = true;
+}
+
+void Calculator::Readout(int value) {
+  const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+  const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
+                                 texts_[Field::Litres], texts_[Field::Grams]);
+  const ChartInputsSeen now = ReadoutInputs();
+  ChartInputsSeen drawn = chartInputs_;
+  drawn.start.clear();
+  drawn.stop.clear();
+  ReadoutView view{r.temperature, {}, chart_ && now != drawn};
+  const bool refused = Refuses({Field::Grams, Field::Litres});
+  if (!refused && r.pressure) view.pressure = *r.pressure;
+  answer_.readout = view;
+  if (refused) return;
+  if (!r.pressure) return Fail(r.pressure.fault());
+  Succeed();
+  readoutInputs_ = now;
+  resultNotes_ = chart_ ? chart_->notes : std::vector<Message>{};
+  const std::vector<Message> notes = ResultNotes(r.state, table_, false);
+  resultNotes_.insert(resultNotes_.end(), notes.begin(), notes.end());
+  resultSource_ = ResultSource::Readout;
+}
+
+Calculator::ChartInputsSeen Calculator::ChartInputsNow() const {
+  return {GasNamed(table_, texts_[Field::Gas]), texts_[Field::Grams], texts_[Field::Litres],
+          texts_[Field::Start], texts_[Field::Stop]};
+}
+
+// A readout reads the gas, the mass and the volume, not the chart's range.
+Calculator::ChartInputsSeen Calculator::ReadoutInputs() const {
+  ChartInputsSeen now = ChartInputsNow();
+  now.start.clear();
+  now.stop.clear();
+  return now;
+}
+
+bool Calculator::ReadoutStale() const {
+  return ReadoutInputs() != readoutInputs_;
+}
+
+std::optional<Message> Calculator::ComputedFor() const {
+  if (!lastCalculation_) return std::nullopt;
+  const PerField<std::string>& in = calculationInputs_;
+  const GasArg gas{lastCalculation_->GasRow(), false};
+  const std::string tempF = Shown(Trimmed(in[Field::Fahrenheit]));
+  const auto shown = [&in](Field f) { return Shown(Trimmed(in[f])); };
+  switch (lastCalculation_->solved) {
+    case Unknown::Pressure:
+      return Message{MessageId::ComputedForPressure,
+                     {gas, tempF, shown(Field::Litres), shown(Field::Grams)}};
+    case Unknown::Volume:
+      return Message{MessageId::ComputedForVolume,
+                     {gas, tempF, shown(Field::Psi), shown(Field::Grams)}};
+    case Unknown::Mass:
+      break;
+  }
+  return Message{MessageId::ComputedForMass, {gas, tempF, shown(Field::Psi), shown(Field::Litres)}};
+}

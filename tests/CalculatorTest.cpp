@@ -1,0 +1,357 @@
+// The session without a window: events in, answers out. Each test reads as what a user does
+// and what the window would then show.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "logic/Calculator.h"
+#include "logic/Message.h"
+#include "logic/ResultSummary.h"
+
+namespace {
+
+std::string Text(const std::optional<Message>& m) {
+  return m ? EnglishText(*m) : std::string();
+}
+
+class Session : public ::testing::Test {
+ protected:
+  // Clicking into a field, typing its whole text and leaving it, as a user does.
+  Answer Type(Field f, std::string_view text) {
+    session.Entered(f);
+    session.Edited(f, text);
+    return session.Left(f);
+  }
+
+  void WorkedExample(std::string_view gas = "Nitrogen") {
+    Type(Field::Gas, gas);
+    Type(Field::Fahrenheit, "70");
+    Type(Field::Litres, "10");
+    Type(Field::Grams, "100");
+  }
+
+  std::string Status() const { return Text(session.Failure()); }
+
+  std::vector<std::string> NoteTexts() const {
+    std::vector<std::string> texts;
+    for (const NoteLine& line : session.Notes()) texts.push_back(EnglishText(line.note));
+    return texts;
+  }
+
+  std::vector<Field> Marked() const {
+    std::vector<Field> fields;
+    for (const Mark& m : session.Marks()) fields.push_back(m.field);
+    return fields;
+  }
+
+  std::vector<Field> StaleFields() const {
+    std::vector<Field> fields;
+    for (const StaleField& s : session.Stale()) fields.push_back(s.field);
+    return fields;
+  }
+
+  Calculator session;
+};
+
+TEST_F(Session, WorkedExampleWritesThePressureAndHidesCalculate) {
+  WorkedExample();
+  ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
+  const Answer a = session.CalculateClicked();
+  EXPECT_EQ(a.writes,
+            (std::vector<FieldText>{{Field::Psi, "111.70184"}, {Field::Pascals, "770157.049441"}}));
+  EXPECT_TRUE(a.calculated);
+  ASSERT_TRUE(a.calculate);
+  EXPECT_EQ(a.calculate->unknown, std::nullopt);
+  EXPECT_EQ(session.Text(Field::Psi), "111.70184");
+  EXPECT_TRUE(session.LastCalculation()->notes.empty());
+  EXPECT_EQ(session.Text(Field::Celsius), "21.11");
+}
+
+// Leaving a field writes its twin only when the user changed it: passing through a field never
+// changes data.
+TEST_F(Session, PassingThroughAFieldChangesNothing) {
+  WorkedExample();
+  session.CalculateClicked();
+  session.Entered(Field::Pascals);
+  const Answer a = session.Left(Field::Pascals);
+  EXPECT_TRUE(a.writes.empty());
+  EXPECT_EQ(session.Text(Field::Psi), "111.70184");
+  // Retyping a field's own text converts nothing either.
+  session.Entered(Field::Litres);
+  session.Edited(Field::Litres, "1");
+  session.Edited(Field::Litres, "10");
+  EXPECT_TRUE(session.Left(Field::Litres).writes.empty());
+}
+
+// The impossible states of the gas: nothing is written and the status says why.
+struct FailureCase {
+  const char* name;
+  const char* gas;
+  const char* fahrenheit;
+  const char* psi;
+  const char* litres;
+  const char* grams;
+  const char* status;
+  std::vector<Field> marked;
+};
+
+class Failures : public Session, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(Failures, WriteNothingAndSayWhy) {
+  const FailureCase& c = GetParam();
+  Type(Field::Gas, c.gas);
+  Type(Field::Fahrenheit, c.fahrenheit);
+  if (std::string_view(c.psi) != "0") Type(Field::Psi, c.psi);
+  Type(Field::Litres, c.litres);
+  Type(Field::Grams, c.grams);
+  const PerField<std::string> before = [this] {
+    PerField<std::string> texts;
+    for (Field f : UnitFields) texts[f] = session.Text(f);
+    return texts;
+  }();
+  const Answer a = session.CalculateClicked();
+  EXPECT_EQ(Status(), c.status);
+  EXPECT_FALSE(a.calculated);
+  for (Field f : UnitFields) EXPECT_EQ(session.Text(f), before[f]) << FieldWord(f);
+  for (Field f : c.marked) {
+    const std::vector<Field> marked = Marked();
+    EXPECT_NE(std::find(marked.begin(), marked.end(), f), marked.end()) << FieldWord(f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Failures,
+    ::testing::Values(
+        FailureCase{"AmmoniaWithNoPositivePressure",
+                    "Ammonia",
+                    "70",
+                    "0",
+                    "10",
+                    "1000",
+                    "No gas state: the equation gives no positive pressure for this much gas in "
+                    "this volume at this temperature",
+                    {Field::Psi}},
+        FailureCase{"BelowAbsoluteZero",
+                    "Nitrogen",
+                    "-500",
+                    "0",
+                    "10",
+                    "100",
+                    "Temperature below absolute zero is not allowed",
+                    {Field::Fahrenheit}},
+        FailureCase{"AtAbsoluteZero",
+                    "Nitrogen",
+                    "-459.688",
+                    "0",
+                    "10",
+                    "100",
+                    "Temperature of absolute zero is not allowed",
+                    {Field::Fahrenheit}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A decimal comma is never read as its leading number.
+TEST_F(Session, DecimalCommaIsRefusedEverywhereItIsRead) {
+  WorkedExample();
+  Answer a = Type(Field::Grams, "12,5");
+  EXPECT_TRUE(a.writes.empty());  // the pounds keep their old value, marked out of date
+  EXPECT_EQ(Status(),
+            "grams: '12,5' is not a number: write decimals with a point (12.5) and no thousands "
+            "separators");
+  EXPECT_EQ(Marked(), std::vector<Field>{Field::Grams});
+  EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Pounds});
+  // It counts as given, so Calculate stays on the pressure row, and then refuses it.
+  EXPECT_EQ(session.CalculateAt(), Unknown::Pressure);
+  a = session.CalculateClicked();
+  EXPECT_FALSE(a.calculated);
+  EXPECT_EQ(session.Text(Field::Psi), "0");
+  EXPECT_NE(Status().find("'12,5' is not a number"), std::string::npos);
+  Type(Field::Start, "32");
+  session.StopChosen("192");
+  session.RangeClicked();
+  EXPECT_FALSE(session.Chart());
+  EXPECT_NE(Status().find("'12,5' is not a number"), std::string::npos);
+  // Written with a point it converts, and everything works again.
+  Type(Field::Grams, "12.5");
+  EXPECT_EQ(Status(), "");
+  EXPECT_TRUE(StaleFields().empty());
+  EXPECT_TRUE(session.CalculateClicked().calculated);
+}
+
+TEST_F(Session, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
+  WorkedExample();
+  Type(Field::Psi, "100");
+  Type(Field::Grams, "0,5");
+  EXPECT_EQ(session.CalculateAt(), std::nullopt);  // all three given
+}
+
+// While a field holds a value that could not be converted, its twin is not used.
+TEST_F(Session, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
+  WorkedExample();
+  Type(Field::Celsius, "1e400");
+  EXPECT_EQ(Status(), "°C: '1e400' is out of range");
+  EXPECT_EQ(session.Text(Field::Fahrenheit), "70");
+  EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Fahrenheit});
+  ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
+  session.CalculateClicked();
+  EXPECT_EQ(session.Text(Field::Psi), "0");
+  EXPECT_EQ(Status(), "°C: '1e400' is out of range");
+  Type(Field::Celsius, "20");
+  EXPECT_EQ(session.Text(Field::Fahrenheit), "68");
+  EXPECT_TRUE(session.CalculateClicked().calculated);
+}
+
+TEST_F(Session, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
+  Type(Field::Gas, "Nitrogen");
+  Type(Field::Fahrenheit, "70");
+  Type(Field::Grams, "100");
+  Type(Field::Pascals, "1e400");
+  ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
+  session.CalculateClicked();
+  EXPECT_EQ(session.Text(Field::Litres), "0");
+  EXPECT_EQ(Status(), "pascals: '1e400' is out of range");
+}
+
+// Notes are never stale, and Copy Results holds the calculation's own.
+TEST_F(Session, NotesFollowTheirFieldsAndTheirResults) {
+  Type(Field::Gas, "Nitrogen");
+  Type(Field::Fahrenheit, "70");
+  Type(Field::Grams, "100 g");
+  Type(Field::Litres, "abc");
+  EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"liters: 'abc' is read as 0",
+                                                   "grams: '100 g' is read as 100"}));
+  Type(Field::Psi, "100");
+  ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
+  session.CalculateClicked();
+  // The volume written into the liters field ends its note.
+  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"grams: '100 g' is read as 100"});
+  EXPECT_EQ(session.LastCalculation()->notes, std::vector<Message>{session.Notes()[0].note});
+  // A chart's notes replace the line, not the calculation's record.
+  Type(Field::Start, "600");  // no stop: the chart fails and nothing else changes
+  EXPECT_EQ(session.LastCalculation()->notes.size(), 1u);
+  const std::vector<SummaryRow> rows = SummarizeResult(*session.LastCalculation());
+  EXPECT_EQ(rows.back().value, "grams: '100 g' is read as 100");
+}
+
+TEST_F(Session, ResultNotesGoOutOfDateWithTheirResults) {
+  Type(Field::Gas, "Carbon Dioxide");
+  Type(Field::Fahrenheit, "70");
+  Type(Field::Psi, "900");
+  Type(Field::Grams, "1000");
+  session.CalculateClicked();
+  ASSERT_EQ(session.Notes().size(), 1u);
+  EXPECT_EQ(session.Notes()[0].note.id, MessageId::LiquidAbovePressure);
+  EXPECT_FALSE(session.Notes()[0].stale);
+  EXPECT_EQ(Marked(), (std::vector<Field>{Field::Litres, Field::CubicInches}));
+  Type(Field::Fahrenheit, "100");
+  EXPECT_TRUE(session.Notes()[0].stale);
+  EXPECT_EQ(StaleFields(), (std::vector<Field>{Field::Litres, Field::CubicInches, Field::Newton}));
+  EXPECT_EQ(EnglishText(session.Stale()[0].why),
+            "out of date: computed for Carbon Dioxide at 70 °F, 900 psi, 1000 grams");
+}
+
+TEST_F(Session, TypingIntoAResultMakesItCurrent) {
+  WorkedExample();
+  session.CalculateClicked();
+  Type(Field::Grams, "200");
+  EXPECT_EQ(StaleFields(), (std::vector<Field>{Field::Psi, Field::Pascals}));
+  session.Entered(Field::Psi);
+  session.Edited(Field::Psi, "5");
+  EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Pascals});
+}
+
+TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
+  session.Entered(Field::Gas);
+  Answer a = session.Edited(Field::Gas, "carbon dioxide");
+  ASSERT_TRUE(a.gasEntry);
+  EXPECT_EQ(a.gasEntry->row, 7u);  // the list opens at the gas typed
+  EXPECT_EQ(session.State().GasIndex, 7.0f);
+  a = session.Left(Field::Gas);
+  EXPECT_EQ(a.writes, (std::vector<FieldText>{{Field::Gas, "Carbon Dioxide"}}));
+  Type(Field::Gas, "Xenon");
+  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Xenon' is not one of the ten gases"});
+  EXPECT_EQ(Marked(), std::vector<Field>{Field::Gas});
+  EXPECT_EQ(session.State().GasIndex, 7.0f);  // a text naming no gas keeps the last one
+}
+
+class Chart : public Session {
+ protected:
+  void Range(std::string_view gas, std::string_view litres, std::string_view grams,
+             std::string_view start, std::string_view stop) {
+    Type(Field::Gas, gas);
+    Type(Field::Litres, litres);
+    Type(Field::Grams, grams);
+    Type(Field::Start, start);
+    session.StopChosen(stop);
+  }
+};
+
+TEST_F(Chart, RefusesWhatCalculateRefuses) {
+  for (const char* grams : {"0", "-5"}) {
+    Range("Nitrogen", "10", grams, "32", "192");
+    EXPECT_FALSE(session.RangeClicked().chartDrawn) << grams;
+    EXPECT_EQ(Status(), "Enter a mass and a volume above zero first");
+  }
+  Range("Nitrogen", "-5", "100", "32", "192");
+  EXPECT_FALSE(session.RangeClicked().chartDrawn);
+  // 1e12 g in 10 L has no gas state anywhere in the range.
+  Range("Nitrogen", "10", "1e12", "32", "192");
+  EXPECT_FALSE(session.RangeClicked().chartDrawn);
+  EXPECT_EQ(Status(), Text(MessageOf(Fault::NoGasState)));
+}
+
+TEST_F(Chart, GoesOutOfDateWithItsInputsAndTheReadoutSaysSo) {
+  Range("Nitrogen", "10", "100", "32", "192");
+  Answer a = session.RangeClicked();
+  ASSERT_TRUE(a.chartDrawn);
+  ASSERT_TRUE(a.readout);
+  EXPECT_EQ(a.readout->temperature, "32");
+  EXPECT_EQ(a.readout->pressure, "102.437");
+  EXPECT_FALSE(a.readout->differsFromChart);
+  session.Entered(Field::Grams);
+  EXPECT_EQ(session.Edited(Field::Grams, "200").chartStale, true);
+  session.Left(Field::Grams);
+  a = session.SliderMoved(132);
+  EXPECT_TRUE(a.readout->differsFromChart);
+  // The readout reads the fields as they stand: 200 g at 32 °F, as a calculation gives it.
+  Type(Field::Fahrenheit, "32");
+  session.CalculateClicked();
+  EXPECT_EQ(a.readout->pressure, TextOf(TruncDec(ValueOf(session.Text(Field::Psi)), 3)));
+  Type(Field::Grams, "100");
+  EXPECT_FALSE(session.ChartStale());
+}
+
+TEST_F(Chart, CarbonDioxideCylinderNamesWhereItHoldsLiquid) {
+  Range("Carbon Dioxide", "2", "1000", "-60", "84");
+  ASSERT_TRUE(session.RangeClicked().chartDrawn);
+  const ChartPlan& plan = *session.Chart();
+  // 500 kg/m3 lies between the saturated vapour and liquid at every temperature of the range,
+  // so the tank holds liquid up to the critical point, 304.1282 K = 87.76 °F (Span & Wagner
+  // 1996), where the vapour-pressure line ends.
+  ASSERT_TRUE(plan.liquidBelowF);
+  EXPECT_NEAR(*plan.liquidBelowF, 87.76, 0.05);
+  for (double psi : plan.vapourPsiGauge) EXPECT_TRUE(std::isfinite(psi));
+  ASSERT_FALSE(plan.notes.empty());
+  EXPECT_EQ(plan.notes.back().id, MessageId::ChartLiquidBelow);
+}
+
+TEST_F(Chart, NamesWhereTheEquationGivesNoGasState) {
+  // Ammonia, 1000 g in 10 L: no positive pressure at 70 °F, a gas state at 500 °F.
+  Range("Ammonia", "10", "1000", "-60", "492");
+  ASSERT_TRUE(session.RangeClicked().chartDrawn);
+  const ChartPlan& plan = *session.Chart();
+  ASSERT_TRUE(plan.noGasStateBelowF);
+  EXPECT_GT(*plan.noGasStateBelowF, 70);
+  EXPECT_LT(*plan.noGasStateBelowF, 492);
+  // The readout below it fails, above it reads.
+  session.SliderMoved(100 + 70);
+  EXPECT_EQ(Status(), Text(MessageOf(Fault::NoGasState)));
+  session.SliderMoved(100 + 492);
+  EXPECT_EQ(Status(), "");
+}
+
+}  // namespace
