@@ -199,7 +199,7 @@ Answer Calculator::RangeClicked() {
   resultNotes_ = plan->notes;
   resultSource_ = ResultSource::Readout;
   readoutInputs_ = ReadoutInputs();
-  Readout(plan->sliderValue);
+  Readout(plan->sliderValue, true);
   return Finish();
 }
 
@@ -460,7 +460,7 @@ void Calculator::Calculate() {
   answer_.calculated = true;
 }
 
-void Calculator::Readout(int value) {
+void Calculator::Readout(int value, bool withChart) {
   const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
   const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
                                  texts_[Field::Litres], texts_[Field::Grams]);
@@ -473,6 +473,8 @@ void Calculator::Readout(int value) {
   if (!refused && r.pressure) view.pressure = *r.pressure;
   answer_.readout = view;
   if (refused) return;
+  // A chart that starts where there is no gas state is drawn all the same: its note says so.
+  if (!r.pressure && withChart && r.pressure.fault() == Fault::NoGasState) return;
   if (!r.pressure) return Fail(r.pressure.fault());
   Succeed();
   readoutInputs_ = now;

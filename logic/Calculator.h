@@ -139,7 +139,7 @@ class Calculator {
   void LeaveUnitField(Field f);
   void LeaveStart();
   void Calculate();
-  void Readout(int value);
+  void Readout(int value, bool withChart = false);
   bool Refuses(const std::vector<Field>& read);
 
   ChartInputsSeen ChartInputsNow() const;

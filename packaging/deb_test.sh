@@ -60,7 +60,7 @@ prefix=$scratch/root/usr
 share=$prefix/share
 bin=$prefix/bin/gaseos
 for f in "$bin" "$share/applications/$app_id.desktop" "$share/metainfo/$app_id.metainfo.xml" \
-  "$share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  "$share/icons/hicolor/scalable/apps/$app_id.svg" "$share/doc/gaseos/manual.md"; do
   [ -f "$f" ] || fail "package lacks ${f#"$scratch/root"}"
 done
 [ -x "$bin" ] || fail "gaseos is not executable"

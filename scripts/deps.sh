@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The faces the window falls back to; the package depends on the same list.
 mapfile -t fonts < <(grep -v '^#' "$here/../packaging/font-packages")
 
-runtime=(libqt6widgets6 libqt6svg6 "${fonts[@]}")
+runtime=(libqt6widgets6 libqt6svg6 libqt6printsupport6 "${fonts[@]}")
 # file and dpkg-dev let CPack compute the package's library dependencies.
 build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin dpkg-dev file)
 test=(
@@ -17,6 +17,7 @@ test=(
   clang-format
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian
+  poppler-utils
 )
 
 InstallMissing() {

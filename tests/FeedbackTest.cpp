@@ -1,15 +1,18 @@
-// The status line and the notes: how a failure and a doubt look, what assistive technology hears
-// of them, and the message of a stop list that comes out empty.
+// The status line, the notes and the line that confirms a save: how a failure and a doubt look,
+// what assistive technology hears of them, and the message of a stop list that comes out empty.
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "driver/WindowDriver.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultMenus.h"
 
 namespace {
 
@@ -48,6 +51,7 @@ class FeedbackTest : public QObject {
   void anErrorAgainIsAnnouncedAgainANoteAgainIsNot();
   void aClearedLineLosesItsLookQuietly();
   void emptyStopListSaysWhyThereIsNoStop();
+  void everySaveIsAnnounced();
 
  private:
   void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
@@ -169,6 +173,30 @@ void FeedbackTest::emptyStopListSaysWhyThereIsNoStop() {
   Do(drive->Type("Start_F", "484"));
   Do(drive->Click("calcul_range"));
   QCOMPARE(Line("Status")->text(), "Choose a stop temperature first");
+}
+
+// Saving the same file again is a new answer, heard again.
+void FeedbackTest::everySaveIsAnnounced() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  window->findChild<ResultMenus*>("ResultMenus")
+      ->SetSaveDialog([&folder](const QString&, const QString&, const QString&, QString*) {
+        return folder.filePath("chart.png");
+      });
+  Do(drive->Type("Gaz", "Nitrogen"));
+  Do(drive->Type("Litre", "10"));
+  Do(drive->Type("Gram", "100"));
+  Do(drive->Type("Start_F", "32"));
+  Do(drive->Tab());
+  Do(drive->Choose("Stop_F", "192"));
+  Do(drive->Click("calcul_range"));
+  auto* save = window->findChild<QAction*>("actionSaveChartImage");
+  save->trigger();
+  QCOMPARE(Count(Line("Done"), QAccessible::ObjectShow), 1);
+  save->trigger();
+  QCOMPARE(Line("Done")->text(), "Saved chart.png");
+  QCOMPARE(Count(Line("Done"), QAccessible::ObjectShow), 2);
+  QCOMPARE(QAccessible::queryAccessibleInterface(Line("Done"))->role(), QAccessible::Notification);
 }
 
 QTEST_MAIN(FeedbackTest)

@@ -1,10 +1,15 @@
-// The menu bar on the real window: what each entry puts on the clipboard or into a file, when
-// it can be used, and that menus neither take the keys of the fields nor leave them.
+// The menu bar on the real window: what each entry puts on the clipboard, into a file or on
+// paper, when it can be used, that every entry is reachable from the keyboard, and that menus
+// neither take the keys of the fields nor leave them.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,16 +17,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 #include <memory>
 
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
 #include "logic/ChartData.h"
+#include "ui/CalculationSheet.h"
 #include "ui/ChartBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultMenus.h"
@@ -33,6 +44,9 @@ constexpr double R = 0.08206;
 
 const QStringList ChartEntries{"actionSaveChartImage", "actionExportChartData",
                                "actionCopyChartImage", "actionCopyChartData"};
+const QStringList ResultEntries{"actionPrint", "actionExportSheet", "actionCopyResults"};
+const QStringList EditEntries{"actionUndo", "actionRedo",  "actionCut",
+                              "actionCopy", "actionPaste", "actionSelectAll"};
 
 // The Beattie-Bridgeman pressure of nitrogen in atm, written out here from the equation.
 double NitrogenAtm(double tempK, double v) {
@@ -51,13 +65,74 @@ QString Cell(const QString& summary, const QString& quantity, const QString& uni
   return "no row " + quantity + " [" + unit + "]";
 }
 
-int RedPixels(const QImage& image) {
-  int red = 0;
+int CountPixels(const QImage& image, const std::function<bool(QColor)>& which) {
+  int count = 0;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) red += image.pixelColor(x, y) == Qt::red ? 1 : 0;
+    for (int x = 0; x < image.width(); ++x) count += which(image.pixelColor(x, y)) ? 1 : 0;
   }
-  return red;
+  return count;
 }
+
+int RedPixels(const QImage& image) {
+  return CountPixels(image, [](QColor c) { return c == Qt::red; });
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    return "FAILED: " + program + " " + QString::fromUtf8(process.readAllStandardError());
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF as poppler reads it, laid out in lines as on the page.
+QString PdfText(const QString& path) {
+  return Run(PDFTOTEXT, {"-layout", path, "-"});
+}
+
+// The first page of a PDF as poppler renders it, at 72 pixels per inch.
+QImage PdfPage(const QString& path) {
+  const QString png = path + ".page";
+  const QString out = Run(PDFTOPPM, {"-r", "72", "-png", "-singlefile", path, png});
+  if (out.startsWith("FAILED")) qWarning("%s", qPrintable(out));
+  return QImage(png + ".png");
+}
+
+QByteArray FileStart(const QString& path, int size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.read(size);
+}
+
+// The page's size in points as the PDF states it.
+QSizeF MediaBox(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression box(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
+  const QRegularExpressionMatch m = box.match(QString::fromLatin1(file.readAll()));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// Sets LC_ALL for as long as it lives.
+class LocaleForTest {
+ public:
+  explicit LocaleForTest(const QByteArray& name)
+      : old_(qgetenv("LC_ALL")), had_(qEnvironmentVariableIsSet("LC_ALL")) {
+    qputenv("LC_ALL", name);
+  }
+  ~LocaleForTest() {
+    if (had_) {
+      qputenv("LC_ALL", old_);
+    } else {
+      qunsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  QByteArray old_;
+  bool had_;
+};
 
 }  // namespace
 
@@ -65,11 +140,16 @@ class ResultMenusTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
   void entriesSitInTheirMenus();
+  void everyEntryHasAMnemonicOfItsOwn();
   void entriesAreEnabledOnlyWithSomethingToActOn();
+  void editEntriesActOnTheFocusedField_data();
+  void editEntriesActOnTheFocusedField();
+  void editEntriesFollowFocusAndSelection();
   void copyResultsHoldsTheWorkedExample();
   void copyResultsKeepsWhatWasComputed();
   void ctrlCStaysTheFieldsCopy();
@@ -83,7 +163,21 @@ class ResultMenusTest : public QObject {
   void failedWriteSaysWhyAndLeavesNoFile_data();
   void failedWriteSaysWhyAndLeavesNoFile();
   void cancelledDialogChangesNothing();
+  void savedFormatFollowsTheSuffixThenTheFilter_data();
+  void savedFormatFollowsTheSuffixThenTheFilter();
+  void chartPdfIsTheChartAsLinesAndText();
+  void dialogsStartInTheLastFolderElseTheUsualOne();
+  void successSaysSoForAWhileAndLeavesAFailure();
+  void sheetHoldsTheCalculationAndTheGasConstants();
+  void sheetPageShowsTheChartWhenOneIsDrawn_data();
+  void sheetPageShowsTheChartWhenOneIsDrawn();
+  void paperFollowsTheLocale_data();
+  void paperFollowsTheLocale();
+  void printSendsTheSheetToThePrinterSetUp();
+  void printAsksThroughThePrintDialog();
+  void f1OpensTheManual();
   void aboutAndShortcutsShowWithoutBlocking();
+  void shortcutsListEveryKeyTheWindowAnswers();
   void quitClosesTheWindow();
 
  private:
@@ -101,22 +195,41 @@ class ResultMenusTest : public QObject {
   QStringList Files() const {
     return QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
   }
+  ResultMenus* Menus() const { return Find<ResultMenus>("ResultMenus"); }
+  QLabel* Done() const { return window->findChild<QLabel*>("Done"); }
+  QString States(const QStringList& names) const {
+    QStringList states;
+    for (const QString& name : names) states << (Action(name)->isEnabled() ? "on" : "off");
+    return states.join(' ');
+  }
 
   void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
   void WorkedExample();
   void DrawChart();
-  // The dialog answers with this path inside the folder (or as given when absolute).
+  // The dialog answers with this path inside the folder (or as given when absolute; an empty one
+  // cancels).
   void Answer(const QString& path, const QString& filter = {});
   QLabel* NotesLabel();
 
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<WindowDriver> drive;
   std::unique_ptr<QTemporaryDir> folder;
+  QTemporaryDir home;
   QString offeredName;
   QString offeredFilters;
   QString answer;
   QString answerFilter;
 };
+
+// A home of the test's own, with the folders a desktop has, so that where a dialog starts is
+// known and nothing lands in the real one.
+void ResultMenusTest::initTestCase() {
+  QVERIFY(home.isValid());
+  QVERIFY(QDir(home.path()).mkpath("Pictures"));
+  QVERIFY(QDir(home.path()).mkpath("Documents"));
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+}
 
 void ResultMenusTest::init() {
   window = std::make_unique<MainWindow>();
@@ -164,7 +277,7 @@ void ResultMenusTest::DrawChart() {
 }
 
 void ResultMenusTest::Answer(const QString& path, const QString& filter) {
-  answer = QDir::isAbsolutePath(path) ? path : folder->filePath(path);
+  answer = path.isEmpty() || QDir::isAbsolutePath(path) ? path : folder->filePath(path);
   answerFilter = filter;
 }
 
@@ -180,23 +293,33 @@ void ResultMenusTest::entriesSitInTheirMenus() {
     const char* menu;
     const char* action;
     const char* text;
-    QKeySequence keys;
+    QList<QKeySequence> keys;
   };
+  const auto standard = [](QKeySequence::StandardKey k) { return QKeySequence::keyBindings(k); };
   const Entry entries[] = {
-      {"menuFile", "actionSaveChartImage", "Save Chart as Image…", {}},
-      {"menuFile", "actionExportChartData", "Export Chart Data…", {}},
-      {"menuFile", "actionQuit", "Quit", QKeySequence("Ctrl+Q")},
-      {"menuEdit", "actionCopyResults", "Copy Results", QKeySequence("Ctrl+Shift+C")},
-      {"menuEdit", "actionCopyChartImage", "Copy Chart Image", {}},
-      {"menuEdit", "actionCopyChartData", "Copy Chart Data", {}},
-      {"menuHelp", "actionAbout", "About", {}},
-      {"menuHelp", "actionShortcuts", "Keyboard Shortcuts", {}},
+      {"menuFile", "actionPrint", "&Print…", {QKeySequence("Ctrl+P")}},
+      {"menuFile", "actionExportSheet", "Export Calculation Sheet as P&DF…", {}},
+      {"menuFile", "actionSaveChartImage", "&Save Chart as Image…", {}},
+      {"menuFile", "actionExportChartData", "&Export Chart Data…", {}},
+      {"menuFile", "actionQuit", "&Quit", {QKeySequence("Ctrl+Q")}},
+      {"menuEdit", "actionUndo", "&Undo", standard(QKeySequence::Undo)},
+      {"menuEdit", "actionRedo", "&Redo", standard(QKeySequence::Redo)},
+      {"menuEdit", "actionCut", "Cu&t", standard(QKeySequence::Cut)},
+      {"menuEdit", "actionCopy", "&Copy", standard(QKeySequence::Copy)},
+      {"menuEdit", "actionPaste", "&Paste", standard(QKeySequence::Paste)},
+      {"menuEdit", "actionSelectAll", "Select &All", standard(QKeySequence::SelectAll)},
+      {"menuEdit", "actionCopyResults", "Copy R&esults", {QKeySequence("Ctrl+Shift+C")}},
+      {"menuEdit", "actionCopyChartImage", "Copy Chart &Image", {}},
+      {"menuEdit", "actionCopyChartData", "Copy Chart &Data", {}},
+      {"menuHelp", "actionManual", "&User Manual", {QKeySequence(Qt::Key_F1)}},
+      {"menuHelp", "actionShortcuts", "&Keyboard Shortcuts", {}},
+      {"menuHelp", "actionAbout", "&About Gas EOS Calculator", {}},
   };
   for (const Entry& e : entries) {
     QAction* action = Action(e.action);
     QVERIFY2(Find<QMenu>(e.menu)->actions().contains(action), e.action);
     QCOMPARE(action->text(), QString(e.text));
-    QCOMPARE(action->shortcut(), e.keys);
+    QCOMPARE(action->shortcuts(), e.keys);
   }
   QCOMPARE(window->menuBar()->actions().size(), 3);
   // The form keeps its place inside the central area, below the bar.
@@ -204,15 +327,28 @@ void ResultMenusTest::entriesSitInTheirMenus() {
   QCOMPARE(drive->Read("Picture1.top").value, "3450");
 }
 
+// Alt and a letter reach every menu, and a letter every entry of an open menu, no letter twice.
+void ResultMenusTest::everyEntryHasAMnemonicOfItsOwn() {
+  QList<QWidget*> lists{window->menuBar()};
+  for (const QAction* entry : window->menuBar()->actions()) lists << entry->menu();
+  QCOMPARE(lists.size(), 4);
+  for (const QWidget* list : lists) {
+    QSet<QKeySequence> taken;
+    for (const QAction* action : list->actions()) {
+      if (action->isSeparator()) continue;
+      const QString text = action->text();
+      const QKeySequence letter = QKeySequence::mnemonic(text);
+      QVERIFY2(!letter.isEmpty() && text.count('&') == 1, qPrintable(text));
+      QVERIFY2(!taken.contains(letter), qPrintable(text + " takes a letter already taken"));
+      taken.insert(letter);
+    }
+  }
+}
+
 void ResultMenusTest::entriesAreEnabledOnlyWithSomethingToActOn() {
-  const auto enabled = [this](const QStringList& names) {
-    QStringList states;
-    for (const QString& name : names) states << (Action(name)->isEnabled() ? "on" : "off");
-    return states.join(' ');
-  };
-  QCOMPARE(enabled({"actionQuit", "actionAbout", "actionShortcuts"}), "on on on");
-  QCOMPARE(enabled(ChartEntries), "off off off off");
-  QCOMPARE(enabled({"actionCopyResults"}), "off");
+  QCOMPARE(States({"actionQuit", "actionAbout", "actionShortcuts", "actionManual"}), "on on on on");
+  QCOMPARE(States(ChartEntries), "off off off off");
+  QCOMPARE(States(ResultEntries), "off off off");
 
   // A chart that fails and a calculation that fails give nothing to act on.
   Do(drive->Type("Gaz", "Nitrogen"));
@@ -226,16 +362,118 @@ void ResultMenusTest::entriesAreEnabledOnlyWithSomethingToActOn() {
   Do(drive->Tab());
   Do(drive->Click("Calcul"));
   QVERIFY(!Status().isEmpty());
-  QCOMPARE(enabled(ChartEntries), "off off off off");
-  QCOMPARE(enabled({"actionCopyResults"}), "off");
+  QCOMPARE(States(ChartEntries), "off off off off");
+  QCOMPARE(States(ResultEntries), "off off off");
 
   Do(drive->Type("Psi", "0"));
   Do(drive->Tab());
   WorkedExample();
-  QCOMPARE(enabled({"actionCopyResults"}), "on");
-  QCOMPARE(enabled(ChartEntries), "off off off off");
+  QCOMPARE(States(ResultEntries), "on on on");
+  QCOMPARE(States(ChartEntries), "off off off off");
   DrawChart();
-  QCOMPARE(enabled(ChartEntries), "on on on on");
+  QCOMPARE(States(ChartEntries), "on on on on");
+}
+
+void ResultMenusTest::editEntriesActOnTheFocusedField_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("selectFrom");
+  QTest::addColumn<int>("selectLength");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QStringList>("entries");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("copied");
+  QTest::newRow("cut") << "Gram"
+                       << "12345" << 1 << 2 << "" << QStringList{"actionCut"} << "145"
+                       << "23";
+  QTest::newRow("copy") << "Psi"
+                        << "111.5" << 0 << 3 << "" << QStringList{"actionCopy"} << "111.5"
+                        << "111";
+  QTest::newRow("paste over a selection")
+      << "Litre"
+      << "10" << 0 << 1 << "7" << QStringList{"actionPaste"} << "70"
+      << "7";
+  QTest::newRow("select all and copy in the gas list")
+      << "Gaz"
+      << "Nitrogen" << 0 << 0 << "" << QStringList{"actionSelectAll", "actionCopy"} << "Nitrogen"
+      << "Nitrogen";
+  QTest::newRow("undo the typing") << "Gram"
+                                   << "123" << 0 << 0 << "x" << QStringList{"actionUndo"} << "0"
+                                   << "x";
+  QTest::newRow("redo it") << "Gram"
+                           << "123" << 0 << 0 << "x" << QStringList{"actionUndo", "actionRedo"}
+                           << "123"
+                           << "x";
+}
+
+// Through the entries as the mouse chooses them, the focus staying in the field.
+void ResultMenusTest::editEntriesActOnTheFocusedField() {
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(int, selectFrom);
+  QFETCH(int, selectLength);
+  QFETCH(QString, clipboard);
+  QFETCH(QStringList, entries);
+  QFETCH(QString, text);
+  QFETCH(QString, copied);
+  QCOMPARE(drive->Read(field).value, field == "Gaz" ? "" : "0");
+  Do(drive->Type(field, typed));
+  auto* combo = qobject_cast<QComboBox*>(Find<QWidget>(field));
+  QLineEdit* edit = combo ? combo->lineEdit() : Find<QLineEdit>(field);
+  if (selectLength > 0) edit->setSelection(selectFrom, selectLength);
+  QGuiApplication::clipboard()->setText(clipboard);
+  for (const QString& entry : entries) {
+    QVERIFY2(Action(entry)->isEnabled(), qPrintable(entry));
+    Action(entry)->trigger();
+  }
+  QCOMPARE(edit->text(), text);
+  QCOMPARE(Clipboard(), copied);
+  QVERIFY(edit->hasFocus() || (combo && combo->hasFocus()));
+}
+
+void ResultMenusTest::editEntriesFollowFocusAndSelection() {
+  QCOMPARE(drive->FocusName(), "Gaz");
+  QCOMPARE(States(EditEntries), "off off off off on off");  // an empty gas box
+  Do(drive->Type("Gram", "12"));
+  QCOMPARE(States(EditEntries), "on off off off on on");
+  auto* gram = Find<QLineEdit>("Gram");
+  gram->setSelection(0, 1);
+  QCOMPARE(States(EditEntries), "on off on on on on");
+  Action("actionUndo")->trigger();  // back to the 0 that the typing replaced, selected again
+  QCOMPARE(gram->selectedText(), "0");
+  QCOMPARE(States(EditEntries), "off on on on on on");
+
+  // Opening the Edit menu from the keyboard moves the focus into the bar, not off the field.
+  gram->selectAll();
+  QGuiApplication::clipboard()->setText("5");
+  QTest::keyClick(gram, Qt::Key_E, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::activePopupWidget(), Find<QMenu>("menuEdit"));
+  QCOMPARE(States(EditEntries), "off on on on on on");
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  if (QApplication::focusWidget() == window->menuBar()) {
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+  }
+  window->activateWindow();  // as a desktop does when the menu has closed
+  QTRY_COMPARE(QApplication::focusWidget(), gram);
+  QCOMPARE(gram->selectedText(), "0");
+
+  // A button is no text field.
+  Do(drive->Click("calcul_range"));
+  QCOMPARE(drive->FocusName(), "calcul_range");
+  QCOMPARE(States(EditEntries), "off off off off off off");
+
+  // The read-only Newton box gives its text and takes none.
+  Do(drive->Type("Gaz", "Nitrogen"));
+  Do(drive->Type("Farenheit", "70"));
+  Do(drive->Type("Psi", "111.70184"));
+  Do(drive->Type("Gram", "100"));
+  Do(drive->Type("Litre", "0"));
+  Do(drive->Tab());
+  Do(drive->Click("Calcul"));
+  Do(drive->Click("Newton"));
+  QCOMPARE(States(EditEntries), "off off off off off on");
+  Action("actionSelectAll")->trigger();
+  QCOMPARE(States(EditEntries), "off off off on off on");
 }
 
 void ResultMenusTest::copyResultsHoldsTheWorkedExample() {
@@ -383,7 +621,7 @@ void ResultMenusTest::pngIsTheChartAtOneOrTwoTimesItsSize() {
   DrawChart();
   Answer(name, filter);
   Action("actionSaveChartImage")->trigger();
-  QCOMPARE(offeredName, "Nitrogen 100 g 10 L 32-192 F.png");
+  QCOMPARE(QFileInfo(offeredName).fileName(), "Nitrogen 100 g 10 L 32-192 F.png");
   QVERIFY(offeredFilters.contains(filter));
   QCOMPARE(Files(), QStringList{saved});
   const QImage image(folder->filePath(saved));
@@ -442,7 +680,7 @@ void ResultMenusTest::csvFileIsThePlanAndReplacesAnOldFileWhole() {
   old.write(QByteArray(20000, 'x'));
   old.close();
   Action("actionExportChartData")->trigger();
-  QCOMPARE(offeredName, "Nitrogen 100 g 10 L 32-192 F.csv");
+  QCOMPARE(QFileInfo(offeredName).fileName(), "Nitrogen 100 g 10 L 32-192 F.csv");
   QFile file(answer);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray csv = file.readAll();
@@ -464,23 +702,27 @@ void ResultMenusTest::failedWriteSaysWhyAndLeavesNoFile_data() {
   QTest::newRow("no files in /proc") << "actionExportChartData"
                                      << "/proc/gaseos-test.csv";
   QTest::newRow("csv onto a folder") << "actionExportChartData"
-                                     << "taken.png";
+                                     << "taken.csv";
+  QTest::newRow("sheet onto a folder") << "actionExportSheet"
+                                       << "taken.pdf";
 }
 
 // Tests run as root, whom no permission stops; these paths fail for root too.
 void ResultMenusTest::failedWriteSaysWhyAndLeavesNoFile() {
   QFETCH(QString, action);
   QFETCH(QString, path);
+  WorkedExample();
   DrawChart();
-  QVERIFY(QDir(folder->path()).mkdir("taken.png"));
+  const QString taken = QFileInfo(path).fileName().startsWith("taken") ? path : "taken.png";
+  QVERIFY(QDir(folder->path()).mkdir(taken));
   const QString title = Find<QLabel>("Label9")->text();
   Answer(path);
   Action(action)->trigger();
   QVERIFY2(Status().startsWith("Could not write " + answer + ": "), qPrintable(Status()));
   QVERIFY2(Status().size() > QString("Could not write " + answer + ": ").size() + 3,
            qPrintable(Status()));
-  QCOMPARE(Files(), QStringList{"taken.png"});
-  QVERIFY(QFileInfo(folder->filePath("taken.png")).isDir());
+  QCOMPARE(Files(), QStringList{taken});
+  QVERIFY(QFileInfo(folder->filePath(taken)).isDir());
   QVERIFY(!QFileInfo::exists(answer) || QFileInfo(answer).isDir());
   QCOMPARE(Find<QLabel>("Label9")->text(), title);
   QVERIFY(Action("actionSaveChartImage")->isEnabled());
@@ -499,10 +741,282 @@ void ResultMenusTest::cancelledDialogChangesNothing() {
   QVERIFY(Files().isEmpty());
 }
 
+void ResultMenusTest::savedFormatFollowsTheSuffixThenTheFilter_data() {
+  const QByteArray png("\x89PNG\r\n\x1a\n"), jpeg("\xFF\xD8\xFF"), svg("<?xml"), pdf("%PDF-");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("saved");
+  QTest::addColumn<QByteArray>("magic");
+  QTest::newRow("png") << "chart.png"
+                       << ""
+                       << "chart.png" << png;
+  QTest::newRow("jpg") << "chart.jpg"
+                       << ""
+                       << "chart.jpg" << jpeg;
+  QTest::newRow("JPEG in capitals") << "chart.JPEG"
+                                    << ""
+                                    << "chart.JPEG" << jpeg;
+  QTest::newRow("svg") << "chart.svg"
+                       << ""
+                       << "chart.svg" << svg;
+  QTest::newRow("pdf") << "chart.pdf"
+                       << ""
+                       << "chart.pdf" << pdf;
+  QTest::newRow("the suffix over the filter") << "chart.png"
+                                              << "SVG drawing (*.svg)"
+                                              << "chart.png" << png;
+  QTest::newRow("an unknown suffix keeps it and adds the filter's") << "chart.xyz"
+                                                                    << ""
+                                                                    << "chart.xyz.png" << png;
+  QTest::newRow("no suffix, JPEG filter") << "chart"
+                                          << "JPEG image (*.jpg *.jpeg)"
+                                          << "chart.jpg" << jpeg;
+  QTest::newRow("no suffix, PDF filter") << "chart"
+                                         << "PDF document (*.pdf)"
+                                         << "chart.pdf" << pdf;
+}
+
+void ResultMenusTest::savedFormatFollowsTheSuffixThenTheFilter() {
+  QFETCH(QString, name);
+  QFETCH(QString, filter);
+  QFETCH(QString, saved);
+  QFETCH(QByteArray, magic);
+  DrawChart();
+  Answer(name, filter);
+  Action("actionSaveChartImage")->trigger();
+  QVERIFY2(Status().isEmpty(), qPrintable(Status()));
+  QCOMPARE(Files(), QStringList{saved});
+  QCOMPARE(FileStart(folder->filePath(saved), static_cast<int>(magic.size())), magic);
+  if (magic.startsWith("\xFF")) {
+    const QImage image(folder->filePath(saved));
+    QCOMPARE(image.size(), Chart()->size());
+    // The dashes keep their red through the compression.
+    QVERIFY(CountPixels(image, [](QColor c) { return c.red() > 200 && c.green() < 60; }) > 67);
+  }
+}
+
+// Text stays text and the page is the box's shape: a drawing, not a picture of one.
+void ResultMenusTest::chartPdfIsTheChartAsLinesAndText() {
+  DrawChart();
+  Answer("chart.pdf");
+  Action("actionSaveChartImage")->trigger();
+  const QString text = PdfText(folder->filePath("chart.pdf"));
+  for (const char* shown :
+       {"Pressure vs. Temperature for 100 grams of Nitrogen", "Temp.", "192", "190", "psi"}) {
+    QVERIFY2(text.contains(shown), qPrintable(QString(shown) + " not in\n" + text));
+  }
+  const QSizeF page = MediaBox(folder->filePath("chart.pdf"));
+  QVERIFY(qAbs(page.width() - Chart()->width() * 0.75) < 1);
+  QVERIFY(qAbs(page.height() - Chart()->height() * 0.75) < 1);
+  const QImage image = PdfPage(folder->filePath("chart.pdf"));
+  QVERIFY(CountPixels(image, [](QColor c) { return c.red() > 200 && c.green() < 60; }) > 67);
+}
+
+void ResultMenusTest::dialogsStartInTheLastFolderElseTheUsualOne() {
+  WorkedExample();
+  DrawChart();
+  const auto offeredFolder = [this](const char* entry) {
+    Action(entry)->trigger();
+    return QFileInfo(offeredName).absolutePath();
+  };
+  Answer("");  // cancelled: the folder stays unknown
+  QCOMPARE(offeredFolder("actionSaveChartImage"), home.filePath("Pictures"));
+  QCOMPARE(offeredFolder("actionExportChartData"), home.filePath("Documents"));
+  QCOMPARE(offeredFolder("actionExportSheet"), home.filePath("Documents"));
+  QCOMPARE(QFileInfo(offeredName).fileName(), "Nitrogen 70 F 10 L 100 g.pdf");
+
+  QVERIFY(QDir(folder->path()).mkdir("reports"));
+  Answer("reports/chart.png");
+  Action("actionSaveChartImage")->trigger();
+  QCOMPARE(Files(), QStringList{"reports"});
+  answer.clear();
+  for (const char* entry : {"actionExportChartData", "actionExportSheet", "actionSaveChartImage"}) {
+    QCOMPARE(offeredFolder(entry), folder->filePath("reports"));
+  }
+}
+
+void ResultMenusTest::successSaysSoForAWhileAndLeavesAFailure() {
+  DrawChart();
+  Answer("missing/chart.png");
+  Action("actionSaveChartImage")->trigger();
+  const QString failure = Status();
+  QVERIFY(!failure.isEmpty());
+  QVERIFY(Done() == nullptr || !Done()->isVisible());
+
+  answer.clear();
+  Menus()->SetSaveDialog([](const QString&, const QString& name, const QString&, QString*) {
+    return name;  // the name proposed, in the folder proposed
+  });
+  QElapsedTimer shown;
+  Action("actionSaveChartImage")->trigger();
+  shown.start();
+  QVERIFY(QFileInfo::exists(home.filePath("Pictures/Nitrogen 100 g 10 L 32-192 F.png")));
+  QVERIFY(Done() != nullptr);
+  QVERIFY(Done()->isVisible());
+  QCOMPARE(Done()->text(), "Saved Nitrogen 100 g 10 L 32-192 F.png");
+  QCOMPARE(Status(), failure);
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Done());
+  QCOMPARE(line->role(), QAccessible::Notification);
+  QCOMPARE(line->text(QAccessible::Name), Done()->text());
+
+  QTRY_VERIFY_WITH_TIMEOUT(!Done()->isVisible(), 8000);
+  QVERIFY2(shown.elapsed() >= 4500, qPrintable(QString::number(shown.elapsed())));
+  QCOMPARE(Done()->text(), "");
+  QCOMPARE(Status(), failure);
+}
+
+// The numbers as Copy Results gives them; the constants as the published table gives them.
+void ResultMenusTest::sheetHoldsTheCalculationAndTheGasConstants() {
+  WorkedExample();
+  DrawChart();
+  Action("actionCopyResults")->trigger();
+  const QString summary = Clipboard();
+  Answer("sheet.pdf");
+  {
+    const LocaleForTest us("en_US.UTF-8");
+    Action("actionExportSheet")->trigger();
+  }
+  QVERIFY2(Status().isEmpty(), qPrintable(Status()));
+  const QString path = folder->filePath("sheet.pdf");
+  QCOMPARE(MediaBox(path), QSizeF(612, 792));  // Letter
+  const QString text = PdfText(path);
+  for (const char* part : {"Calculation sheet", "Gas EOS Calculator 0.", "Nitrogen",
+                           "THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK", "Chart"}) {
+    QVERIFY2(text.contains(part), part);
+  }
+  for (const QString& line : summary.split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& cell : line.split('\t', Qt::SkipEmptyParts)) {
+      QVERIFY2(text.contains(cell), qPrintable(cell + " not in the sheet\n" + text));
+    }
+  }
+  QVERIFY(text.contains("111.701840897569"));
+
+  struct Constant {
+    double value;
+    const char* unit;
+  };
+  const Constant nitrogen[] = {{1.3445, "atm·L²/mol²"}, {0.02617, "L/mol"},  {0.05046, "L/mol"},
+                               {-0.00691, "L/mol"},     {4.2e4, "L·K³/mol"}, {28.0134, "g/mol"}};
+  static const QRegularExpression number(R"((?<![\w.])-?\d+(\.\d+)?(e[-+]?\d+)?)");
+  for (const Constant& c : nitrogen) {
+    bool found = false;
+    for (const QString& line : text.split('\n')) {
+      for (const QRegularExpressionMatch& m : number.globalMatch(line)) {
+        const qsizetype after = m.capturedEnd();
+        const QString rest = line.mid(after).trimmed();
+        found = found || (m.captured().toDouble() == c.value && rest.startsWith(c.unit));
+      }
+    }
+    QVERIFY2(found, qPrintable(QString::number(c.value) + " " + c.unit + " not in\n" + text));
+  }
+}
+
+void ResultMenusTest::sheetPageShowsTheChartWhenOneIsDrawn_data() {
+  QTest::addColumn<bool>("chart");
+  QTest::newRow("with a chart") << true;
+  QTest::newRow("without") << false;
+}
+
+void ResultMenusTest::sheetPageShowsTheChartWhenOneIsDrawn() {
+  QFETCH(bool, chart);
+  WorkedExample();
+  if (chart) DrawChart();
+  Answer("sheet.pdf");
+  Action("actionExportSheet")->trigger();
+  const QImage page = PdfPage(folder->filePath("sheet.pdf"));
+  QVERIFY(!page.isNull());
+  const int ink = CountPixels(page, [](QColor c) { return qGray(c.rgb()) < 128; });
+  QVERIFY2(ink > 5000, qPrintable(QString::number(ink)));
+  const int red = CountPixels(page, [](QColor c) { return c.red() > 200 && c.green() < 60; });
+  if (chart) {
+    QVERIFY2(red > 100, qPrintable(QString::number(red)));
+  } else {
+    QCOMPARE(red, 0);
+    QVERIFY(!PdfText(folder->filePath("sheet.pdf")).contains("Temp."));
+  }
+}
+
+void ResultMenusTest::paperFollowsTheLocale_data() {
+  QTest::addColumn<QByteArray>("locale");
+  QTest::addColumn<int>("paper");
+  QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << int{QPageSize::Letter};
+  QTest::newRow("en_CA") << QByteArray("en_CA.UTF-8") << int{QPageSize::Letter};
+  QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << int{QPageSize::A4};
+  QTest::newRow("C") << QByteArray("C") << int{QPageSize::A4};
+}
+
+void ResultMenusTest::paperFollowsTheLocale() {
+  QFETCH(QByteArray, locale);
+  QFETCH(int, paper);
+  const LocaleForTest set(locale);
+  QCOMPARE(int{LocalePaper().id()}, paper);
+}
+
+// Printing into a file is one more file written whole.
+void ResultMenusTest::printSendsTheSheetToThePrinterSetUp() {
+  WorkedExample();
+  const QString path = folder->filePath("printed.pdf");
+  int asked = 0;
+  QString proposed;
+  Menus()->SetPrintDialog([&](QPrinter& printer) {
+    ++asked;
+    proposed = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    return asked == 1;
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(asked, 1);
+  QCOMPARE(proposed, home.filePath("Documents/Nitrogen 70 F 10 L 100 g.pdf"));
+  QVERIFY2(Status().isEmpty(), qPrintable(Status()));
+  QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
+  QCOMPARE(MediaBox(path), QPageSize(QPageSize::A5).size(QPageSize::Point));
+  QVERIFY(PdfText(path).contains("111.701840897569"));
+  QCOMPARE(Done()->text(), "Saved printed.pdf");
+  QVERIFY(QFile::remove(path));
+  Action("actionPrint")->trigger();  // cancelled
+  QCOMPARE(asked, 2);
+  QVERIFY(Files().isEmpty());
+}
+
+void ResultMenusTest::printAsksThroughThePrintDialog() {
+  WorkedExample();
+  Action("actionPrint")->trigger();
+  QPrintDialog* dialog = nullptr;
+  QTRY_VERIFY((dialog = window->findChild<QPrintDialog*>("PrintDialog")) && dialog->isVisible());
+  QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+  dialog->reject();
+  QVERIFY(Status().isEmpty());
+  QVERIFY(Files().isEmpty());
+}
+
+void ResultMenusTest::f1OpensTheManual() {
+  Do(drive->Click("Gram"));
+  QVERIFY(window->findChild<QDialog*>("ManualWindow") == nullptr);  // made when first asked for
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  auto* manual = Find<QDialog>("ManualWindow");
+  QVERIFY(manual->isVisible());
+  const QString text = manual->findChild<QTextBrowser*>("ManualText")->toPlainText();
+  for (const char* part :
+       {"Nitrogen", "111.70184", "−60 °F to 500 °F", "Mass must not be zero",
+        "Choose a gas from the list", "is read as 12", "Calculation Sheet", "Ctrl+Shift+C"}) {
+    QVERIFY2(text.contains(part), part);
+  }
+  // Read as Markdown, not shown as its source.
+  QVERIFY(!text.contains("## "));
+  QVERIFY(!text.contains("|---"));
+  manual->close();
+  Action("actionManual")->trigger();
+  QCOMPARE(window->findChildren<QDialog*>("ManualWindow").size(), 1);
+  QVERIFY(manual->isVisible());
+}
+
 void ResultMenusTest::aboutAndShortcutsShowWithoutBlocking() {
   Action("actionAbout")->trigger();
   auto* about = Find<QMessageBox>("AboutBox");
   QVERIFY(about->isVisible());
+  QCOMPARE(about->windowTitle(), "About Gas EOS Calculator");
   for (const char* part : {"Gas EOS Calculator 0.", "Beattie–Bridgeman", "−60 °F to 500 °F",
                            "P = R·T·(1 − ε)·(v + B)/v² − A/v²", "Licence: MIT"}) {
     QVERIFY2(about->text().contains(part), part);
@@ -511,9 +1025,30 @@ void ResultMenusTest::aboutAndShortcutsShowWithoutBlocking() {
   Action("actionShortcuts")->trigger();
   auto* keys = Find<QMessageBox>("ShortcutsBox");
   QVERIFY(keys->isVisible());
-  QVERIFY(keys->text().contains("Ctrl+Shift+C: Copy Results"));
-  QVERIFY(keys->text().contains("Ctrl+Q: Quit"));
   keys->close();
+}
+
+// The keys of the form and its controls, and every key of every entry, read from the entries.
+void ResultMenusTest::shortcutsListEveryKeyTheWindowAnswers() {
+  Action("actionShortcuts")->trigger();
+  const QString text = Find<QMessageBox>("ShortcutsBox")->text();
+  for (const char* key :
+       {"Tab",  "Shift+Tab", "Return", "Enter",  "Left",   "Right",  "Page Up",      "Page Down",
+        "Home", "End",       "Alt+F",  "Alt+E",  "Alt+H",  "Ctrl+Q", "Ctrl+Shift+C", "Ctrl+P",
+        "F1",   "Ctrl+Z",    "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+A"}) {
+    QVERIFY2(text.contains(key), key);
+  }
+  int entryKeys = 0;
+  for (const QAction* entry : window->menuBar()->actions()) {
+    for (const QAction* action : entry->menu()->actions()) {
+      for (const QKeySequence& k : action->shortcuts()) {
+        ++entryKeys;
+        const QString native = k.toString(QKeySequence::NativeText).toHtmlEscaped();
+        QVERIFY2(text.contains(native), qPrintable(native + " of " + action->objectName()));
+      }
+    }
+  }
+  QVERIFY(entryKeys >= 10);
 }
 
 void ResultMenusTest::quitClosesTheWindow() {

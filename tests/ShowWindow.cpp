@@ -7,13 +7,17 @@
 //   --restored  the window at its restored size rather than maximised
 //   --act A     then the actions A, separated by ';': "type NAME TEXT", "tab", "click NAME",
 //               "choose NAME ENTRY", "slide NAME VALUE"
+//   --sheet F   then File > Export Calculation Sheet as PDF into the file F, and quit
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QStringList>
 #include <cstdio>
 
 #include "driver/WindowDriver.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultMenus.h"
 
 namespace {
 
@@ -59,6 +63,19 @@ bool Focus(WindowDriver& drive, const QString& name) {
   return drive.FocusName() == name || !Failed(name + " is not on the Tab path");
 }
 
+// Through the menu entry itself, with the save dialog answered by `path`.
+bool ExportSheet(MainWindow& window, const QString& path) {
+  auto* menus = window.findChild<ResultMenus*>("ResultMenus");
+  auto* entry = window.findChild<QAction*>("actionExportSheet");
+  if (!menus || !entry || !entry->isEnabled()) return !Failed("no calculation sheet to export");
+  menus->SetSaveDialog(
+      [&path](const QString&, const QString&, const QString&, QString*) { return path; });
+  const auto* status = window.findChild<QLabel*>("Status");
+  const QString before = status ? status->text() : QString();
+  entry->trigger();
+  return !(status && status->text() != before && Failed(status->text()));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,6 +96,9 @@ int main(int argc, char* argv[]) {
   }
   if (const qsizetype at = args.indexOf("--focus"); at > 0 && at + 1 < args.size()) {
     if (!Focus(drive, args.at(at + 1))) return 1;
+  }
+  if (const qsizetype at = args.indexOf("--sheet"); at > 0 && at + 1 < args.size()) {
+    return ExportSheet(window, args.at(at + 1)) ? 0 : 1;
   }
   return QApplication::exec();
 }

@@ -182,6 +182,9 @@ Part Clicking(const QString& name) {
   Part p;
   p.handler = true;
   p.writes = SetOf(name == "Calcul" ? Quantities : ChartNames());
+  // A chart that starts where the equation gives no gas state is drawn, with a note saying
+  // below which temperature; its readout at the start has no pressure.
+  if (name == "calcul_range") p.mayBeEmpty = {"Label12"};
   return p;
 }
 
@@ -212,7 +215,8 @@ std::optional<Violation> CheckPart(const Snapshot& before, const Snapshot& after
     }
     if (const auto only = p.onlyTo.find(name); only != p.onlyTo.end() && is != only->second)
       return Violation{"only " + name, change, {name}, {ExpectLine(name, was)}};
-    const bool prescribed = p.input.contains(name) || (failed && p.failedShows.contains(name));
+    const bool prescribed = p.input.contains(name) || (failed && p.failedShows.contains(name)) ||
+                            (!failed && is.isEmpty() && p.mayBeEmpty.contains(name));
     if (!prescribed && !ProgramTextOk(name, is)) return NotANumber(name, change);
   }
   std::map<QString, QString> shows = p.input;

@@ -42,6 +42,7 @@ struct Part {
   std::map<QString, QString> input;   // the user's input: the value each of these must show
   std::map<QString, QString> onlyTo;  // a name the part may rewrite only to this text
   std::map<QString, QString> failedShows;  // what these must show when the part fails
+  QSet<QString> mayBeEmpty;                // what may also be left empty when it succeeds
 };
 
 Part Leaving(const QString& left, const Snapshot& before);

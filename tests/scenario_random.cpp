@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -11,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/NumberText.h"
 #include "driver/WindowDriver.h"
 #include "scenario_actions.h"
 #include "scenario_invariants.h"
+#include "ui/ResultMenus.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -81,6 +84,8 @@ class Session {
 
  private:
   void Count(const Action& a, const Snapshot& before, const Snapshot& after) const;
+  std::optional<Violation> CheckCalculation(const Action& a, const Snapshot& before,
+                                            const Snapshot& after) const;
 
   WindowDriver window_;
   Tally* tally_;
@@ -126,7 +131,58 @@ std::optional<Violation> Session::Do(const Action& a) {
                      {},
                      {"expect " + name + ".shown yes"}};
   }
-  return CheckPart(afterLeaving, after, Acting(a, afterLeaving));
+  if (auto v = CheckPart(afterLeaving, after, Acting(a, afterLeaving))) return v;
+  return CheckCalculation(a, afterLeaving, after);
+}
+
+// The notes Copy Results gives: the last row of its summary.
+QString CopiedNotes(const WindowDriver& w) {
+  const auto* menus = w.Window().findChild<ResultMenus*>(QStringLiteral("ResultMenus"));
+  const QStringList rows = menus->ResultsText().split(u'\n', Qt::SkipEmptyParts);
+  const QString notes = rows.isEmpty() ? QString() : rows.back().section(u'\t', 1, 1);
+  return notes == "none" ? QString() : notes;
+}
+
+// A calculation that succeeded shows a gas state, at or above 0 K and above vacuum, and Copy
+// Results holds the notes the window showed right after it.
+std::optional<Violation> Session::CheckCalculation(const Action& a, const Snapshot& before,
+                                                   const Snapshot& after) const {
+  if (a.kind != Action::Click || a.name != "Calcul" || !after.at("Status").isEmpty()) {
+    return std::nullopt;
+  }
+  // Leaving a field can hide Calculate under the click: then nothing was calculated.
+  static const QStringList results{"Psi", "Pasc", "Litre", "Po_cu", "Gram", "Lb", "Newton"};
+  if (std::none_of(results.begin(), results.end(),
+                   [&](const QString& r) { return after.at(r) != before.at(r); })) {
+    return std::nullopt;
+  }
+  const auto value = [&after](const char* name) { return ValueOf(after.at(name).toStdString()); };
+  // The gauge text is cut to six decimals: an all but empty tank shows -14.6959 exactly.
+  if (after.at("Psi") != before.at("Psi") && !(value("Psi") >= -14.6959)) {
+    return Violation{"gas state",
+                     "click Calcul showed " + after.at("Psi") +
+                         " psi gauge, "
+                         "an absolute pressure at or below zero",
+                     {"Psi"},
+                     {}};
+  }
+  if (!(value("Farenheit") > -459.688)) {
+    return Violation{"gas state",
+                     "click Calcul solved at " + after.at("Farenheit") +
+                         " °F, "
+                         "at or below absolute zero",
+                     {"Farenheit"},
+                     {}};
+  }
+  const QString shown = window_.Read("Notes").value;
+  if (const QString copied = CopiedNotes(window_); copied != shown) {
+    return Violation{
+        "copied notes",
+        "Copy Results gives the notes \"" + copied + "\" where the window shows \"" + shown + "\"",
+        {"Notes"},
+        {}};
+  }
+  return std::nullopt;
 }
 
 void Session::Count(const Action& a, const Snapshot& before, const Snapshot& after) const {

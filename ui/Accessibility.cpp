@@ -10,6 +10,7 @@
 
 #include "ui/AccessibleBoxes.h"
 #include "ui/FormLayout.h"
+#include "ui/GasBox.h"
 #include "ui/MessageText.h"
 
 namespace {
@@ -79,6 +80,8 @@ void ChooseBySelecting(QComboBox& box) {
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, &box,
                    [&box, view](const QItemSelection& selected) {
                      if (view->isVisible() || selected.indexes().isEmpty()) return;
+                     const auto* gas = qobject_cast<const GasBox*>(&box);
+                     if (gas != nullptr && gas->Opening()) return;
                      const int row = selected.indexes().first().row();
                      const QString entry = box.itemText(row);
                      if (row == box.currentIndex() && box.currentText() == entry) return;

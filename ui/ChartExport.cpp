@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
@@ -27,6 +29,18 @@ QByteArray ChartPng(ChartBox& box, int scale) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   ChartImage(box, scale).save(&buffer, "PNG");
+  return bytes;
+}
+
+// JPEG has no transparency; the chart's ground covers the whole box anyway. A high quality
+// keeps the thin grid and the small labels free of smears.
+QByteArray ChartJpeg(ChartBox& box, int scale) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!ChartImage(box, scale).convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95)) {
+    return {};
+  }
   return bytes;
 }
 
@@ -82,6 +96,28 @@ QString WriteAll(QSaveFile& file, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+// At 96 dots per inch, as for the SVG, one pixel of the box is 0.75 point on the page.
+QByteArray ChartPdf(ChartBox& box, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(96);
+    const QSizeF inches = QSizeF(box.size()) / 96;
+    const bool wide = inches.width() > inches.height();
+    const QPageSize page(wide ? inches.transposed() : inches, QPageSize::Inch, {},
+                         QPageSize::ExactMatch);
+    pdf.setPageLayout(QPageLayout(page, wide ? QPageLayout::Landscape : QPageLayout::Portrait, {}));
+    pdf.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&pdf)) return {};
+    box.Render(painter);
+    if (!painter.end()) return {};
+  }
+  return bytes;
+}
 
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);

@@ -20,7 +20,22 @@ Look LookOf(FeedbackLine::Tone tone) {
   if (tone == FeedbackLine::Tone::Error) {
     return {QColor(0xFF, 0xE0, 0xE0), QColor(0xA0, 0x00, 0x00), QStyle::SP_MessageBoxCritical};
   }
-  return {QColor(0xFF, 0xF2, 0xC2), QColor(0x5A, 0x45, 0x00), QStyle::SP_MessageBoxWarning};
+  if (tone == FeedbackLine::Tone::Warning) {
+    return {QColor(0xFF, 0xF2, 0xC2), QColor(0x5A, 0x45, 0x00), QStyle::SP_MessageBoxWarning};
+  }
+  return {{}, {}, QStyle::SP_MessageBoxInformation};
+}
+
+QString Description(FeedbackLine::Tone tone) {
+  switch (tone) {
+    case FeedbackLine::Tone::Error:
+      return FeedbackLine::tr("Status: why the last action could not be done");
+    case FeedbackLine::Tone::Warning:
+      return FeedbackLine::tr("Notes: doubts about what the window shows");
+    case FeedbackLine::Tone::Information:
+      break;
+  }
+  return FeedbackLine::tr("Done: what the last action did");
 }
 
 // A line's message is its accessible name, and the line a notification, which is what screen
@@ -57,10 +72,12 @@ FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
   InstallLineFactory();
   setObjectName(name + QStringLiteral("Line"));
   const Look look = LookOf(tone);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, look.ground);
-  colours.setColor(QPalette::WindowText, look.ink);
-  setPalette(colours);
+  if (look.ground.isValid()) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, look.ground);
+    colours.setColor(QPalette::WindowText, look.ink);
+    setPalette(colours);
+  }
 
   icon_ = new QLabel(this);
   icon_->setObjectName(name + QStringLiteral("Icon"));
@@ -71,9 +88,7 @@ FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
   text_->setObjectName(name);
   text_->setProperty(LineProperty, true);
   text_->setTextFormat(Qt::PlainText);
-  text_->setAccessibleDescription(tone == Tone::Error
-                                      ? tr("Status: why the last action could not be done")
-                                      : tr("Notes: doubts about what the window shows"));
+  text_->setAccessibleDescription(Description(tone));
   // A long message is cut at the window's edge rather than widening the window.
   text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   if (tone == Tone::Error) {
@@ -95,6 +110,8 @@ FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
   row->addWidget(icon_);
   row->addWidget(text_, 1);
   row->addWidget(outOfDate_, 1);
+  // Hidden before it joins the bar, which would show it.
+  if (tone == Tone::Information) hide();
   bar->addWidget(this, 1);
 }
 
@@ -112,12 +129,15 @@ void FeedbackLine::Show(const QString& text, const QString& outOfDate) {
   outOfDate_->setText(outOfDate);
   outOfDate_->setVisible(!outOfDate.isEmpty());
   const bool shown = !text.isEmpty() || !outOfDate.isEmpty();
-  setAutoFillBackground(shown);
+  // An information line coming into view is announced by its showing.
+  const bool appearing = tone_ == Tone::Information && shown && isHidden();
+  if (tone_ == Tone::Information) setVisible(shown);
+  setAutoFillBackground(shown && tone_ != Tone::Information);
   icon_->setVisible(shown);
   update();
   // The label itself tells of its new name; a screen reader presents a notification when it
   // shows.
-  if (!text.isEmpty() && (changed || tone_ == Tone::Error)) {
+  if (!text.isEmpty() && !appearing && (changed || tone_ != Tone::Warning)) {
     QAccessibleEvent appeared(text_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The two lines of the status bar: Status says why something could not be done, with an error
-// icon on a light red ground; Notes shows doubts, with a warning icon on a light yellow ground.
-// Screen readers hear of both: each line is a notification whose name is its message, and each
-// message is announced as the notification showing.
+// The lines of the status bar: Status says why something could not be done, with an error icon
+// on a light red ground; Notes shows doubts, with a warning icon on a light yellow ground; an
+// information line says that something asked for was done, in the window's own colours, and
+// takes room only while it says so. Screen readers hear of all of them: each line is a
+// notification whose name is its message, and each message is announced as the notification
+// showing.
 
 #include <QString>
 #include <QWidget>
@@ -15,13 +17,13 @@ class FeedbackLine : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Tone : std::uint8_t { Error, Warning };
+  enum class Tone : std::uint8_t { Error, Warning, Information };
 
   // A line at the end of `bar`; its text is the label `name`, its box `name` + "Line".
   FeedbackLine(QStatusBar* bar, const QString& name, Tone tone);
 
   // Shows `text`, or nothing when it is empty. A changed message is announced, and so is every
-  // error shown: an error that comes again is the answer to a new action.
+  // error or information shown: one that comes again is the answer to a new action.
   void Show(const QString& text);
   // Shows `text` and, struck out after it, what is `outOfDate`: notes whose results have since
   // changed.

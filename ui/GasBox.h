@@ -17,6 +17,11 @@ class GasBox : public QComboBox {
 
   void showPopup() override;
 
+  // Whether the list is being opened: it then selects the entry last chosen, which chooses
+  // nothing.
+  bool Opening() const { return opening_; }
+
  private:
   std::optional<int> typed_;
+  bool opening_ = false;
 };

@@ -1,37 +1,85 @@
 #include "ui/ResultMenus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimer>
 
+#include "core/NumberText.h"
 #include "logic/Calculator.h"
 #include "logic/ChartData.h"
-#include "logic/ResultSummary.h"
+#include "ui/CalculationSheet.h"
 #include "ui/ChartBox.h"
 #include "ui/ChartExport.h"
 #include "ui/FeedbackLine.h"
+#include "ui/FieldEditing.h"
+#include "ui/FormLayout.h"
+#include "ui/ManualWindow.h"
 #include "ui/MessageText.h"
 
 namespace {
 
+constexpr int ConfirmationMs = 5000;
+
 QString QText(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+QString QNumber(double x) {
+  return QText(TextOf(x));
 }
 
 std::string Translated(const std::string& text) {
   return QCoreApplication::translate("ResultSummary", text.c_str()).toStdString();
 }
 
-QString Keys(QKeyCombination keys) {
-  return QKeySequence(keys).toString(QKeySequence::NativeText);
+QString KeysOf(const QAction* action) {
+  QStringList keys;
+  for (const QKeySequence& k : action->shortcuts()) keys << k.toString(QKeySequence::NativeText);
+  return keys.join(QStringLiteral(", "));
+}
+
+// The summary's quantity of the rows that hold what was solved for.
+const char* SolvedQuantity(Unknown solved) {
+  switch (solved) {
+    case Unknown::Pressure:
+      return "Pressure";
+    case Unknown::Volume:
+      return "Volume";
+    case Unknown::Mass:
+      break;
+  }
+  return "Mass";
+}
+
+// The suffixes in a filter such as "JPEG image (*.jpg *.jpeg)", the first one the filter's own.
+QStringList FilterSuffixes(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+  QStringList suffixes;
+  for (const QRegularExpressionMatch& m : pattern.globalMatch(filter)) suffixes << m.captured(1);
+  return suffixes;
+}
+
+// A name whose suffix none of the filters writes gets the chosen filter's own.
+QString WithSuffix(QString path, const QString& filter, const QStringList& filters) {
+  const QString suffix = QFileInfo(path).suffix();
+  for (const QString& f : filters) {
+    if (FilterSuffixes(f).contains(suffix, Qt::CaseInsensitive)) return path;
+  }
+  if (path.endsWith(QLatin1Char('.'))) path.chop(1);
+  return path + QLatin1Char('.') + FilterSuffixes(filter).value(0);
 }
 
 }  // namespace
@@ -45,10 +93,11 @@ ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& sta
   BuildFile(bar->addMenu(tr("&File")));
   BuildEdit(bar->addMenu(tr("&Edit")));
   BuildHelp(bar->addMenu(tr("&Help")));
-  for (QAction* action : chartActions_) action->setEnabled(false);
-  copyResults_->setEnabled(false);
+  for (QAction* action : chartActions_ + resultActions_) action->setEnabled(false);
   connect(&chart_, &ChartBox::Drawn, this, &ResultMenus::ChartDrawn);
 }
+
+ResultMenus::~ResultMenus() = default;
 
 QAction* ResultMenus::Add(QMenu* menu, const char* name, const char* text,
                           void (ResultMenus::*run)()) {
@@ -60,31 +109,41 @@ QAction* ResultMenus::Add(QMenu* menu, const char* name, const char* text,
 
 void ResultMenus::BuildFile(QMenu* menu) {
   menu->setObjectName(QStringLiteral("menuFile"));
-  chartActions_ << Add(menu, "actionSaveChartImage", QT_TR_NOOP("Save Chart as Image…"),
+  resultActions_ << Add(menu, "actionPrint", QT_TR_NOOP("&Print…"), &ResultMenus::Print);
+  resultActions_.back()->setShortcuts(QKeySequence::Print);
+  resultActions_ << Add(menu, "actionExportSheet", QT_TR_NOOP("Export Calculation Sheet as P&DF…"),
+                        &ResultMenus::ExportSheet);
+  menu->addSeparator();
+  chartActions_ << Add(menu, "actionSaveChartImage", QT_TR_NOOP("&Save Chart as Image…"),
                        &ResultMenus::SaveImage);
-  chartActions_ << Add(menu, "actionExportChartData", QT_TR_NOOP("Export Chart Data…"),
+  chartActions_ << Add(menu, "actionExportChartData", QT_TR_NOOP("&Export Chart Data…"),
                        &ResultMenus::ExportData);
   menu->addSeparator();
-  Add(menu, "actionQuit", QT_TR_NOOP("Quit"), &ResultMenus::Quit)
+  Add(menu, "actionQuit", QT_TR_NOOP("&Quit"), &ResultMenus::Quit)
       ->setShortcut(Qt::CTRL | Qt::Key_Q);
 }
 
 void ResultMenus::BuildEdit(QMenu* menu) {
   menu->setObjectName(QStringLiteral("menuEdit"));
-  // Ctrl+C stays the fields' own copy.
-  copyResults_ =
-      Add(menu, "actionCopyResults", QT_TR_NOOP("Copy Results"), &ResultMenus::CopyResults);
-  copyResults_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-  chartActions_ << Add(menu, "actionCopyChartImage", QT_TR_NOOP("Copy Chart Image"),
+  new FieldEditing(window_, *menu);
+  menu->addSeparator();
+  // Ctrl+C is the field's Copy.
+  resultActions_ << Add(menu, "actionCopyResults", QT_TR_NOOP("Copy R&esults"),
+                        &ResultMenus::CopyResults);
+  resultActions_.back()->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  chartActions_ << Add(menu, "actionCopyChartImage", QT_TR_NOOP("Copy Chart &Image"),
                        &ResultMenus::CopyImage);
-  chartActions_ << Add(menu, "actionCopyChartData", QT_TR_NOOP("Copy Chart Data"),
+  chartActions_ << Add(menu, "actionCopyChartData", QT_TR_NOOP("Copy Chart &Data"),
                        &ResultMenus::CopyData);
 }
 
 void ResultMenus::BuildHelp(QMenu* menu) {
   menu->setObjectName(QStringLiteral("menuHelp"));
-  Add(menu, "actionAbout", QT_TR_NOOP("About"), &ResultMenus::About);
-  Add(menu, "actionShortcuts", QT_TR_NOOP("Keyboard Shortcuts"), &ResultMenus::Shortcuts);
+  Add(menu, "actionManual", QT_TR_NOOP("&User Manual"), &ResultMenus::Manual)
+      ->setShortcuts(QKeySequence::HelpContents);
+  Add(menu, "actionShortcuts", QT_TR_NOOP("&Keyboard Shortcuts"), &ResultMenus::Shortcuts);
+  menu->addSeparator();
+  Add(menu, "actionAbout", QT_TR_NOOP("&About Gas EOS Calculator"), &ResultMenus::About);
 }
 
 void ResultMenus::ChartDrawn() {
@@ -92,10 +151,10 @@ void ResultMenus::ChartDrawn() {
 }
 
 void ResultMenus::Calculated() {
-  copyResults_->setEnabled(true);
+  for (QAction* action : resultActions_) action->setEnabled(true);
 }
 
-QString ResultMenus::ResultsText() const {
+std::vector<SummaryRow> ResultMenus::SummaryRows() const {
   const std::optional<CalculationRecord>& record = session_.LastCalculation();
   if (!record) return {};
   std::vector<SummaryRow> rows =
@@ -105,7 +164,77 @@ QString ResultMenus::ResultsText() const {
     if (!row.unit.empty()) row.unit = Translated(row.unit);
     if (row.wordValue) row.value = Translated(row.value);
   }
-  return QText(JoinTabbed(rows));
+  return rows;
+}
+
+QString ResultMenus::ResultsText() const {
+  if (!session_.LastCalculation()) return {};
+  return QText(JoinTabbed(SummaryRows()));
+}
+
+// Everything the sheet shows comes from here: the calculation's summary, the table row of its
+// gas and the chart as it stands.
+CalculationSheet ResultMenus::SheetData() const {
+  CalculationSheet sheet;
+  const CalculationRecord& record = *session_.LastCalculation();
+  const GasTable& table = session_.Table();
+  const GasState& s = record.state;
+  const std::size_t k = record.GasRow();
+  sheet.program = tr("Gas EOS Calculator %1").arg(QStringLiteral(GASEOS_VERSION));
+  sheet.made = QDateTime::currentDateTime();
+  sheet.gas = QText(std::string(table.name.at(k)));
+  sheet.subject = tr("%1, by the Beattie–Bridgeman equation of state").arg(sheet.gas);
+  const QString solved =
+      QCoreApplication::translate("ResultSummary", SolvedQuantity(record.solved));
+  for (const SummaryRow& row : SummaryRows()) {
+    const QString quantity = QText(row.quantity);
+    sheet.rows << SheetRow{quantity, QText(row.value), QText(row.unit), quantity == solved};
+  }
+  sheet.constants = {
+      {QStringLiteral("A₀"), QNumber(table.A0[k]), tr("atm·L²/mol²")},
+      {QStringLiteral("a"), QNumber(table.a[k]), tr("L/mol")},
+      {QStringLiteral("B₀"), QNumber(table.B0[k]), tr("L/mol")},
+      {QStringLiteral("b"), QNumber(table.b[k]), tr("L/mol")},
+      {QStringLiteral("c"), QNumber(table.c[k]), tr("L·K³/mol")},
+      {QStringLiteral("M"), QNumber(table.M[k]), tr("g/mol (molar mass)")},
+  };
+  sheet.legend = tr("P absolute pressure in atm (1 atm = %1 psi); v molar volume in L/mol; T "
+                    "temperature in K (0 °C = %2 K); R = %3 L·atm/(mol·K).")
+                     .arg(QNumber(s.Patm), QStringLiteral("273.16"), QNumber(s.Rgas));
+  if (const std::optional<ChartPlan>& plan = session_.Chart()) {
+    sheet.drawChart = [&chart = chart_](QPainter& painter) { chart.Render(painter); };
+    sheet.chartSize = chart_.size();
+    sheet.chartCaption = ChartCaption(*plan, record);
+  }
+  sheet.warning = QCoreApplication::translate("Form1", form::DisclaimerText);
+  return sheet;
+}
+
+// The chart is drawn from the fields as they stood at Calculate range, which need not be the
+// calculation's; a sheet filed with both must say when they differ.
+QString ResultMenus::ChartCaption(const ChartPlan& plan, const CalculationRecord& r) const {
+  const GasState& s = r.state;
+  QString caption =
+      tr("Gauge pressure of %1 g of %2 in %3 L from %4 °F to %5 °F: %6 psi to %7 psi.")
+          .arg(QNumber(plan.gram), QText(plan.gas), QNumber(plan.litre), QNumber(plan.start),
+               QNumber(plan.stop), QText(plan.endPressures[0]), QText(plan.endPressures[1]));
+  if (plan.gasRow != r.GasRow() || plan.gram != s.MassG || plan.litre != s.VolumeL) {
+    caption +=
+        ' ' + tr("The chart was drawn for another gas, mass or volume than the calculation.");
+  }
+  return caption;
+}
+
+// "Nitrogen 70 F 10 L 100 g": the gas, the temperature and the two quantities given.
+QString ResultMenus::SheetStem() const {
+  const CalculationRecord& r = *session_.LastCalculation();
+  const GasState& s = r.state;
+  QStringList parts{QText(std::string(GasName(r.GasRow()))),
+                    QNumber(s.TempF) + QStringLiteral(" F")};
+  if (r.solved != Unknown::Pressure) parts << QNumber(s.PsiGauge) + QStringLiteral(" psi");
+  if (r.solved != Unknown::Volume) parts << QNumber(s.VolumeL) + QStringLiteral(" L");
+  if (r.solved != Unknown::Mass) parts << QNumber(s.MassG) + QStringLiteral(" g");
+  return parts.join(QLatin1Char(' '));
 }
 
 // The text is itself tab-separated rows, so a spreadsheet takes it as cells and anything else
@@ -120,69 +249,174 @@ void ResultMenus::CopyResults() {
 }
 
 void ResultMenus::CopyImage() {
-  if (!chart_.Plan()) return;
+  if (!session_.Chart()) return;
   QGuiApplication::clipboard()->setImage(ChartImage(chart_, 1));
 }
 
 void ResultMenus::CopyData() {
-  if (!chart_.Plan()) return;
-  QGuiApplication::clipboard()->setText(QText(ChartTable(*chart_.Plan(), '\t')));
+  if (!session_.Chart()) return;
+  QGuiApplication::clipboard()->setText(QText(ChartTable(*session_.Chart(), '\t')));
+}
+
+// Made on first use: finding the printers can take a while.
+QPrinter& ResultMenus::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // With no printer to ask, the paper is the one the user's locale names.
+    if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setPageSize(LocalePaper());
+    printer_->setPageMargins(SheetLayout(printer_->pageLayout().pageSize()).margins(),
+                             QPageLayout::Millimeter);
+    printer_->setDocName(tr("Calculation sheet"));
+  }
+  return *printer_;
+}
+
+void ResultMenus::Print() {
+  if (!session_.LastCalculation()) return;
+  QPrinter& printer = Printer();
+  // Printing into a file proposes the sheet's name where sheets are saved; naming a file makes a
+  // printer print into it, so a real printer is left as it is.
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    printer.setOutputFileName(
+        QDir(StartFolder(QStandardPaths::DocumentsLocation)).filePath(SheetStem() + ".pdf"));
+  }
+  if (printDialog_) {
+    if (printDialog_(printer)) PrintSheet();
+    return;
+  }
+  auto* dialog = new QPrintDialog(&printer, &window_);
+  dialog->setObjectName(QStringLiteral("PrintDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, &ResultMenus::PrintSheet);
+  dialog->open();
+}
+
+// Printing into a file is saving one, whole or not at all like every other file.
+void ResultMenus::PrintSheet() {
+  QPrinter& printer = Printer();
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    RememberFolder(printer.outputFileName());
+    return Write(printer.outputFileName(), CalculationSheetPdf(SheetData(), printer.pageLayout()));
+  }
+  if (!PrintCalculationSheet(printer, SheetData()) || printer.printerState() == QPrinter::Error) {
+    return status_.Show(tr("Could not print on %1").arg(printer.printerName()));
+  }
+  Confirm(tr("Sent the calculation sheet to %1").arg(printer.printerName()));
+}
+
+void ResultMenus::ExportSheet() {
+  if (!session_.LastCalculation()) return;
+  QString filter = tr("PDF document (*.pdf)");
+  const QString path = AskPath(tr("Export Calculation Sheet as PDF"), SheetStem() + ".pdf", filter,
+                               &filter, QStandardPaths::DocumentsLocation);
+  if (path.isEmpty()) return;
+  Write(WithSuffix(path, filter, {filter}),
+        CalculationSheetPdf(SheetData(), SheetLayout(LocalePaper())));
+}
+
+// The folder last saved to in this session, else the user's usual folder for the kind of file.
+QString ResultMenus::StartFolder(QStandardPaths::StandardLocation usual) const {
+  QString folder = lastFolder_;
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(usual);
+  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void ResultMenus::RememberFolder(const QString& path) {
+  if (!path.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+  }
 }
 
 QString ResultMenus::AskPath(const QString& caption, const QString& name, const QString& filters,
-                             QString* chosenFilter) const {
-  if (saveDialog_) return saveDialog_(caption, name, filters, chosenFilter);
-  return QFileDialog::getSaveFileName(&window_, caption, name, filters, chosenFilter);
+                             QString* chosenFilter, QStandardPaths::StandardLocation usual) {
+  const QString proposed = QDir(StartFolder(usual)).filePath(name);
+  const QString path = saveDialog_ ? saveDialog_(caption, proposed, filters, chosenFilter)
+                                   : QFileDialog::getSaveFileName(&window_, caption, proposed,
+                                                                  filters, chosenFilter);
+  RememberFolder(path);
+  return path;
 }
 
-// The extension chooses the format; a PNG comes at twice the size from its filter or from a
-// name ending in "@2x".
+// The name's suffix chooses the format, else the chosen filter; a PNG or JPEG comes at twice
+// the size from its filter or from a name ending in "@2x".
 void ResultMenus::SaveImage() {
-  if (!chart_.Plan()) return;
+  if (!session_.Chart()) return;
   const QString png = tr("PNG image (*.png)");
   const QString png2 = tr("PNG image at twice the size (*.png)");
+  const QString jpeg = tr("JPEG image (*.jpg *.jpeg)");
   const QString svg = tr("SVG drawing (*.svg)");
+  const QString pdf = tr("PDF document (*.pdf)");
+  const QStringList filters{png, png2, jpeg, svg, pdf};
   QString filter = png;
-  const QString stem = QText(ChartFileStem(*chart_.Plan()));
-  QString path = AskPath(tr("Save Chart as Image"), stem + ".png",
-                         QStringList{png, png2, svg}.join(";;"), &filter);
+  const QString stem = QText(ChartFileStem(*session_.Chart()));
+  QString path = AskPath(tr("Save Chart as Image"), stem + ".png", filters.join(";;"), &filter,
+                         QStandardPaths::PicturesLocation);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += filter == svg ? ".svg" : ".png";
+  path = WithSuffix(path, filter, filters);
   const QFileInfo file(path);
-  if (file.suffix().compare("svg", Qt::CaseInsensitive) == 0) {
-    return Write(path, ChartSvg(chart_, QText(chart_.Plan()->title)));
-  }
-  const bool twice = filter == png2 || file.completeBaseName().endsWith("@2x");
-  Write(path, ChartPng(chart_, twice ? 2 : 1));
+  const QString title = QText(session_.Chart()->title);
+  const auto is = [&file](const QString& format) {
+    return FilterSuffixes(format).contains(file.suffix(), Qt::CaseInsensitive);
+  };
+  if (is(svg)) return Write(path, ChartSvg(chart_, title));
+  if (is(pdf)) return Write(path, ChartPdf(chart_, title));
+  const int scale = filter == png2 || file.completeBaseName().endsWith("@2x") ? 2 : 1;
+  Write(path, is(jpeg) ? ChartJpeg(chart_, scale) : ChartPng(chart_, scale));
 }
 
 void ResultMenus::ExportData() {
-  if (!chart_.Plan()) return;
+  if (!session_.Chart()) return;
   QString filter = tr("CSV table (*.csv)");
-  const QString stem = QText(ChartFileStem(*chart_.Plan()));
-  QString path = AskPath(tr("Export Chart Data"), stem + ".csv", filter, &filter);
+  const QString stem = QText(ChartFileStem(*session_.Chart()));
+  const QString path = AskPath(tr("Export Chart Data"), stem + ".csv", filter, &filter,
+                               QStandardPaths::DocumentsLocation);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
-  Write(path, QByteArray::fromStdString(ChartTable(*chart_.Plan(), ',')));
+  Write(WithSuffix(path, filter, {filter}),
+        QByteArray::fromStdString(ChartTable(*session_.Chart(), ',')));
 }
 
+// A failure shown stays: a save that works does not answer it.
 void ResultMenus::Write(const QString& path, const QByteArray& bytes) {
+  const QString shown = QDir::toNativeSeparators(path);
+  if (bytes.isEmpty()) return status_.Show(tr("Could not make the file %1").arg(shown));
   const QString why = WriteWhole(path, bytes);
-  if (why.isEmpty()) return status_.Show({});
-  status_.Show(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
+  if (!why.isEmpty()) return status_.Show(tr("Could not write %1: %2").arg(shown, why));
+  Confirm(tr("Saved %1").arg(QFileInfo(path).fileName()));
+}
+
+// Made on first use; each confirmation starts its few seconds anew.
+void ResultMenus::Confirm(const QString& text) {
+  if (!done_) {
+    done_ = new FeedbackLine(window_.statusBar(), QStringLiteral("Done"),
+                             FeedbackLine::Tone::Information);
+    doneTimer_ = new QTimer(this);
+    doneTimer_->setSingleShot(true);
+    doneTimer_->setInterval(ConfirmationMs);
+    connect(doneTimer_, &QTimer::timeout, done_, [this] { done_->Show({}); });
+  }
+  done_->Show(text);
+  doneTimer_->start();
 }
 
 // Shown without blocking the window, which keeps running underneath.
-void ResultMenus::Inform(const char* name, const QString& title, const QString& text) {
+void ResultMenus::Inform(const char* name, const QString& title, const QString& text,
+                         Qt::TextFormat format) {
   auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Close, &window_);
   box->setObjectName(QLatin1String(name));
-  box->setTextFormat(Qt::PlainText);
+  box->setTextFormat(format);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
 
+void ResultMenus::Manual() {
+  if (!manual_) manual_ = MakeManualWindow(&window_);
+  manual_->show();
+  manual_->raise();
+  manual_->activateWindow();
+}
+
 void ResultMenus::About() {
-  Inform("AboutBox", tr("About"),
+  Inform("AboutBox", tr("About Gas EOS Calculator"),
          tr("Gas EOS Calculator %1\n\n"
             "Pressure, volume or mass of ten gases by the Beattie–Bridgeman equation of state:\n"
             "P = R·T·(1 − ε)·(v + B)/v² − A/v²,\n"
@@ -190,23 +424,47 @@ void ResultMenus::About() {
             "Reasonable from about −60 °F to 500 °F and not near a gas's triple point. The "
             "results are approximate: check them independently before you rely on them.\n\n"
             "Licence: MIT")
-             .arg(QStringLiteral(GASEOS_VERSION)));
+             .arg(QStringLiteral(GASEOS_VERSION)),
+         Qt::PlainText);
 }
 
+// Every key the window answers: those of the form and its controls, then those of the menu
+// entries, read from the entries themselves.
 void ResultMenus::Shortcuts() {
-  const QString lines =
-      tr("%1: Copy Results\n"
-         "%2: Quit\n"
-         "Alt+F, Alt+E, Alt+H: the menus\n"
-         "Tab, Shift+Tab: the next or previous control; leaving a field converts it into its "
-         "twin\n"
-         "Left, Right: the chart's slider by one degree\n"
-         "Page Up, Page Down: the slider by five degrees\n"
-         "%3, %4: copy and paste in a field");
-  Inform("ShortcutsBox", tr("Keyboard Shortcuts"),
-         lines.arg(Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Keys(Qt::CTRL | Qt::Key_Q),
-                   QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
-                   QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)));
+  QList<std::pair<QString, QString>> lines{
+      {tr("Tab, Shift+Tab"),
+       tr("the next or previous control; leaving a field converts it into its twin")},
+      {tr("Return, Enter"), tr("in a field: leave it and calculate, while Calculate is shown")},
+      {tr("Space"), tr("press the button that has the focus")},
+      {tr("Up, Down"), tr("in the gas list or the stop list: the previous or next entry")},
+      {tr("Alt+Down, F4"), tr("open the gas list or the stop list")},
+      {tr("Left, Right"), tr("on the slider or the chart: one degree")},
+      {tr("Page Up, Page Down"), tr("on the slider or the chart: five degrees")},
+      {tr("Home, End"), tr("on the slider or the chart: the ends of the chart")},
+      {tr("Alt+F, Alt+E, Alt+H"),
+       tr("open a menu; in an open menu the underlined letter chooses an entry")},
+      {tr("Alt"), tr("the menu bar; Escape goes back to the form")},
+      {tr("Escape"), tr("close a menu, a list or a dialog")},
+  };
+  const auto plain = [](QString text) {
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QStringLiteral("…"))) text.chop(1);
+    return text;
+  };
+  for (const QAction* entry : window_.menuBar()->actions()) {
+    for (const QAction* action : entry->menu()->actions()) {
+      if (action->shortcuts().isEmpty()) continue;
+      lines.append(
+          {KeysOf(action), tr("%1 → %2").arg(plain(entry->text()), plain(action->text()))});
+    }
+  }
+  QString table = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\">");
+  for (const auto& [keys, what] : lines) {
+    table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                 .arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+  }
+  Inform("ShortcutsBox", tr("Keyboard Shortcuts"), table + QStringLiteral("</table>"),
+         Qt::RichText);
 }
 
 // As the exit button does.
