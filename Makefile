@@ -47,12 +47,12 @@ test-asan:
 bench: build
 	cmake --build --preset release --target bench-report
 
-# Dated by the last commit unless SOURCE_DATE_EPOCH says otherwise, so a commit always packages
-# to the same bytes.
-package: build
-	sde=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null)}; \
-	  if [ -n "$$sde" ]; then export SOURCE_DATE_EPOCH=$$sde; fi; \
-	  cmake --build --preset release --target package
+# The source and binary Debian packages, by dpkg-buildpackage from debian/, in build/package/;
+# the package's own build runs the tests that need no display. Dated by debian/changelog unless
+# SOURCE_DATE_EPOCH says otherwise, so the same tree always packages to the same bytes.
+package:
+	@scripts/deps.sh build test
+	packaging/build_packages.sh build/package -j$(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -34,7 +34,7 @@ void QuitOnTerm(QApplication& app) {
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerBeforeWindow(argc, argv)) return *status;
   QApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
+  QGuiApplication::setDesktopFileName("io.github.gaseos.gaseos");
   QuitOnTerm(app);
   MainWindow window;
   window.showMaximized();

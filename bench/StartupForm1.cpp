@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName("io.github.gaseos.GasEosCalculator");
+  QGuiApplication::setDesktopFileName("io.github.gaseos.gaseos");
   MainWindow window;
   return RunUntilFirstPaint(window);
 }

@@ -154,7 +154,7 @@ void RangeClick(benchmark::State& run) {
     run.SetIterationTime(Seconds(start, Clock::now()));
   }
   if (counter.paints - before < run.iterations()) run.SkipWithError("the chart did not repaint");
-  if (degrees.text() != "32" || !chart.Line4(0).Visible) run.SkipWithError("no chart drawn");
+  if (degrees.text() != "32" || !chart.Dash(0).Visible) run.SkipWithError("no chart drawn");
 }
 BENCHMARK(RangeClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

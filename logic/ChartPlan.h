@@ -22,8 +22,8 @@ struct LineShape {
   bool Visible = false;
 };
 
-inline constexpr int DashCount = 67;              // Line4(0..66) carry the curve
-inline constexpr int Line4Count = 69;             // Line4(67) and Line4(68) are never shown
+inline constexpr int DashCount = 67;              // the dashes that carry the curve
+inline constexpr int DashShapeCount = 69;         // the chart keeps two more, never shown
 inline constexpr int PointCount = 2 * DashCount;  // the sweep gives both ends of every dash
 
 // One point of the sweep: the running temperature and the gauge pressure computed at it.
@@ -32,7 +32,7 @@ struct ChartPoint {
   double psiGauge = 0;
 };
 
-// What leaving Start_F does: the start text to write back (only when it was clamped) and the
+// What leaving the start box does: the start text to write back (only when it was clamped) and the
 // new stop entries. Blank text is Fault::StartNotANumber too; the window stays silent for it.
 struct StopList {
   std::optional<std::string> startText;
@@ -59,12 +59,12 @@ struct ChartWork {
 };
 
 struct ChartPlan {
-  std::string title;                        // Label9
-  std::array<std::string, 9> tempLabels;    // Label4(0..8)
-  std::array<std::string, 10> pressLabels;  // Label3(0..9)
+  std::string title;
+  std::array<std::string, 9> tempLabels;    // under every second vertical grid line
+  std::array<std::string, 10> pressLabels;  // beside the horizontal grid lines, lowest first
   // Gauge psi at Start and at Stop, cut to three decimals as the readout shows them.
   std::array<std::string, 2> endPressures;
-  std::array<LineShape, DashCount> dashes;  // Line4(0..66)
+  std::array<LineShape, DashCount> dashes;
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
   ChartWork work;
   std::array<ChartPoint, PointCount> points{};  // the dash ends before their cut to twips

@@ -1,47 +1,49 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and runs the unpacked program:
-# the package must carry everything it installs and work without the build tree.
-# Usage: deb_test.sh CPACK CPACK_CONFIG SCRATCH_DIR APP_ID VERSION
+# Builds the source and binary packages as make package does, unpacks the program's package into a
+# scratch root and runs the unpacked program: the package must carry everything it installs and
+# work without the build tree. A second build in another folder must give the same bytes.
+# The packages are built with the nocheck profile: make test runs the suite itself.
+# Usage: deb_test.sh SCRATCH_DIR APP_ID VERSION
 set -euo pipefail
-cpack=$1 config=$2 scratch=$3 app_id=$4 version=$5
+scratch=$1 app_id=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Under make's test recipe these name a jobserver whose descriptors never reach cpack's own build step.
-unset MAKEFLAGS MFLAGS MAKELEVEL
+# The package is dated by debian/changelog, as dpkg-buildpackage does when nothing else is asked.
+unset SOURCE_DATE_EPOCH
 rm -rf "$scratch"
 mkdir -p "$scratch/root"
-# As make package does: the package's dates are the last commit's, whenever it is built.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$here" log -1 --format=%ct 2>/dev/null || echo 1700000000)
-fi
-export SOURCE_DATE_EPOCH
 
-# Builds the package into $scratch/OUT and prints its path.
+# Builds the packages into $scratch/NAME and prints the path of the program's package.
 Package() {
-  mkdir -p "$scratch/$1"
-  "$cpack" -G DEB --config "$config" -B "$scratch/$1" >"$scratch/$1.log" 2>&1 || {
+  DEB_BUILD_OPTIONS=nocheck "$here/build_packages.sh" "$scratch/$1" -Pnocheck -jauto \
+    >"$scratch/$1.log" 2>&1 || {
     cat "$scratch/$1.log" >&2
-    fail "cpack did not build the package"
+    fail "dpkg-buildpackage did not build the packages"
   }
-  local debs=("$scratch/$1"/*.deb)
+  # dpkg-buildflags' own warning flags are the ones the package is built with.
+  if grep -E '^[^ ]+:[0-9]+(:[0-9]+)?: warning:' "$scratch/$1.log" >&2; then
+    fail "the package build warns"
+  fi
+  local debs=("$scratch/$1"/gaseos_*.deb)
   if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "expected one .deb in $scratch/$1"
+    fail "expected one gaseos_*.deb in $scratch/$1"
   fi
   echo "${debs[0]}"
 }
-deb=$(Package out)
+deb=$(Package one)
+packages=$(dirname "$deb")
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "package version '$(field Version)', expected $version"
 maintainer="Gas EOS Calculator contributors <gaseos@users.noreply.github.com>"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no description"
-# Computed by dpkg-shlibdeps, not written by hand: the Qt and C++ runtimes must be there.
 depends=$(field Depends)
 declare -A depended
 IFS=',' read -ra entries <<<"$depends"
@@ -49,10 +51,17 @@ for entry in "${entries[@]}"; do
   read -r name _ <<<"$entry"
   depended[$name]=1
 done
-# Written by hand: the fonts the window's layout was fitted with.
+# The Qt and C++ runtimes come from dpkg-shlibdeps; the fonts the window's layout was fitted with
+# and the translations of Qt's standard dialogs are named by hand.
 mapfile -t fonts < <(grep -v '^#' "$here/font-packages")
-for lib in libqt6widgets6 libqt6core6 libstdc++6 libc6 "${fonts[@]}"; do
+for lib in libqt6widgets6 libqt6core6 libstdc++6 libc6 qt6-translations-l10n "${fonts[@]}"; do
   [ -n "${depended[$lib]:-}" ] || fail "Depends lacks $lib: $depends"
+done
+# The package's own test run lays the window out with the same fonts.
+build_depends=$(sed -n 's/^Build-Depends: //p' "$packages/gaseos_$version.dsc")
+for font in "${fonts[@]}"; do
+  [[ ", $build_depends," == *", $font <!nocheck>,"* ]] ||
+    fail "Build-Depends lacks $font <!nocheck>: $build_depends"
 done
 
 dpkg -x "$deb" "$scratch/root"
@@ -60,7 +69,7 @@ prefix=$scratch/root/usr
 share=$prefix/share
 bin=$prefix/bin/gaseos
 for f in "$bin" "$share/applications/$app_id.desktop" "$share/metainfo/$app_id.metainfo.xml" \
-  "$share/icons/hicolor/scalable/apps/$app_id.svg" "$share/doc/gaseos/manual.md"; do
+  "$share/icons/hicolor/scalable/apps/$app_id.svg" "$share/doc/gaseos/manual.md.gz"; do
   [ -f "$f" ] || fail "package lacks ${f#"$scratch/root"}"
 done
 [ -x "$bin" ] || fail "gaseos is not executable"
@@ -69,29 +78,48 @@ entry=$share/applications/$app_id.desktop
 for line in "Exec=gaseos" "Icon=$app_id" "Categories=Science;Engineering;"; do
   grep -qxF "$line" "$entry" || fail "desktop entry lacks the line $line"
 done
-grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
-  "$share/metainfo/$app_id.metainfo.xml" || fail "metainfo does not launch $app_id.desktop"
-grep -qF "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
-  fail "metainfo has no release $version"
-# Debian's documentation: copyright in the machine-readable form, the changelog and the manual
-# page compressed, both headed by this version.
+metainfo=$share/metainfo/$app_id.metainfo.xml
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo does not launch $app_id.desktop"
+# The newest release is the changelog's, on the day the package is dated.
+sde=$(dpkg-parsechangelog -l "$top/debian/changelog" -STimestamp)
+release="<release version=\"$version\" date=\"$(date -u -d "@$sde" +%F)\">"
+grep -m 1 -F '<release ' "$metainfo" | grep -qF "$release" ||
+  fail "metainfo's newest release is not $release"
+# Debian's documentation: copyright in the machine-readable form with LICENSE's words, the
+# changelog and the manual page compressed, both headed by this version.
 doc=$share/doc/gaseos
 head -n 1 "$doc/copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
   fail "copyright is not in the machine-readable format"
-grep -qxF "License: Expat" "$doc/copyright" || fail "copyright names no Expat (MIT) licence"
-grep -qF " The above copyright notice and this permission notice shall be included" "$doc/copyright" ||
-  fail "copyright lacks the licence text"
+grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$top/LICENSE")" "$doc/copyright" ||
+  fail "copyright does not name LICENSE's holder"
+licence=$(sed -n '/^Permission is hereby granted/,$p' "$top/LICENSE" | sed -e 's/^$/./' -e 's/^/ /')
+awk '/^License: Expat$/ { on = 1; next } on && !/^ / { exit } on' "$doc/copyright" |
+  cmp -s - <(echo "$licence") || fail "copyright's Expat licence is not LICENSE's text"
 for gz in "$doc/changelog.gz" "$share/man/man1/gaseos.1.gz"; do
   gzip -t "$gz" 2>/dev/null || fail "${gz#"$scratch/root"} is missing or not gzip"
 done
-top=$(zcat "$doc/changelog.gz" | sed -n 1p)
-[[ $top == "gaseos ($version) "* ]] || fail "changelog does not start with version $version: $top"
+top_line=$(zcat "$doc/changelog.gz" | sed -n 1p)
+[[ $top_line == "gaseos ($version) "* ]] || fail "changelog does not start with version $version: $top_line"
 zcat "$share/man/man1/gaseos.1.gz" | grep -E "^\.TH GASEOS 1 .*\"gaseos ${version//./\\.}\"" >/dev/null ||
   fail "manual page is not headed by version $version"
 
-if readelf -d "$bin" | grep -Eq 'R(UN)?PATH'; then
-  fail "installed binary keeps a run path: $(readelf -d "$bin" | grep -E 'R(UN)?PATH')"
-fi
+# Every program the package installs: position-independent, with relocations read-only after
+# loading (dpkg-buildflags' hardening), without the compiler's notes and without a run path.
+programs=0
+while IFS= read -r -d '' f; do
+  [ "$(head -c 4 "$f")" = $'\x7fELF' ] || continue
+  programs=$((programs + 1))
+  name=${f#"$scratch/root"}
+  readelf -h "$f" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
+  readelf -l "$f" | grep -q GNU_RELRO || fail "$name has no read-only relocations"
+  readelf -d "$f" | grep -Eq 'FLAGS.*\bNOW\b' || fail "$name is not bound at load time"
+  if readelf -S "$f" | grep -qF .comment; then fail "$name keeps the .comment section"; fi
+  if readelf -d "$f" | grep -Eq 'R(UN)?PATH'; then
+    fail "$name keeps a run path: $(readelf -d "$f" | grep -E 'R(UN)?PATH')"
+  fi
+done < <(find "$prefix" -type f -perm -u+x -print0)
+[ "$programs" -gt 0 ] || fail "the package installs no program"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in 32 48 64 128 256; do
@@ -139,12 +167,13 @@ fi
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "gaseos quit with status $status on SIGTERM, expected 0"
-# Reproducible: the archive carries the chosen date, and a second build a second later has the
-# same bytes.
+
+# Reproducible: the archive carries the changelog's date, and a second build in another folder,
+# later, has the same bytes, source package included.
 ar_mtime=$(head -c 36 "$deb" | tail -c 12 | tr -d ' ')
-[ "$ar_mtime" = "$SOURCE_DATE_EPOCH" ] ||
-  fail "the package's archive date is $ar_mtime, expected SOURCE_DATE_EPOCH $SOURCE_DATE_EPOCH"
-sleep 1
-again=$(Package again)
-cmp -s "$deb" "$again" || fail "two builds of the package differ: $(cmp "$deb" "$again")"
+[ "$ar_mtime" = "$sde" ] || fail "the package's archive date is $ar_mtime, expected the changelog's $sde"
+again=$(Package two)
+for f in "$packages"/*.deb "$packages"/*.dsc "$packages"/*.tar.xz; do
+  cmp -s "$f" "$(dirname "$again")/${f##*/}" || fail "two builds of ${f##*/} differ"
+done
 echo "package $(basename "$deb") installs, its program starts and quits, and it builds reproducibly"

@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its build and its tests need, only those missing.
 # Usage: deps.sh [GROUP...]   GROUP is runtime, build or test; no group means all three.
+#        deps.sh --list GROUP...   prints the packages instead, one a line.
+# The build and the package's own test run take their packages from debian/control, so make deps
+# and dpkg-buildpackage always ask for the same.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+control=$here/../debian/control
+
+# The entries of one field of debian/control, one a line, versions and architectures left out,
+# only the first of alternatives, a build profile restriction kept after the name.
+Field() {
+  sed -n "/^$1:/,/^[^ ]/{ s/^$1://p; t; /^ /p; }" "$control" | tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/  */ /g' -e 's/^ //' -e 's/ $//' |
+    grep -v -e '^$' -e '^\${'
+}
+# debhelper-compat is the virtual package debhelper provides; dpkg would never see it installed.
+build_depends=$(Field Build-Depends | sed 's/^debhelper-compat$/debhelper/')
 
 # The faces the window falls back to; the package depends on the same list.
 mapfile -t fonts < <(grep -v '^#' "$here/../packaging/font-packages")
-
-runtime=(libqt6widgets6 libqt6svg6 libqt6printsupport6 "${fonts[@]}")
-# file and dpkg-dev let CPack compute the package's library dependencies.
-build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin dpkg-dev file)
-test=(
-  libgtest-dev libgmock-dev libbenchmark-dev
-  locales-all xvfb xauth mount
+# The Qt libraries come into the package's Depends from the program itself, the rest from control.
+mapfile -t depends < <(Field Depends)
+runtime=(libqt6widgets6 libqt6svg6 libqt6printsupport6 "${fonts[@]}" "${depends[@]}")
+# build-essential is what every Debian package build may take for granted.
+mapfile -t build < <(grep -v '<' <<<"$build_depends")
+build=(build-essential "${build[@]}")
+# What the package's own test run needs, then what the rest of the suite and its tools need.
+mapfile -t test < <(sed -n 's/ <!nocheck>$//p' <<<"$build_depends")
+test+=(
+  xvfb xauth mount
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang-format
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian
-  poppler-utils
 )
 
 InstallMissing() {
   local missing=() p
   for p in "$@"; do
+    # Groups share packages (the fonts); each is named once.
+    [[ " ${missing[*]} " == *" $p "* ]] && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -35,6 +53,11 @@ InstallMissing() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
+fi
 [ $# -gt 0 ] || set -- runtime build test
 packages=()
 for group in "$@"; do
@@ -48,4 +71,8 @@ for group in "$@"; do
       ;;
   esac
 done
-InstallMissing "${packages[@]}"
+if $list; then
+  printf '%s\n' "${packages[@]}"
+else
+  InstallMissing "${packages[@]}"
+fi

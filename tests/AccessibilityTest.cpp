@@ -14,6 +14,7 @@
 #include <set>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -105,7 +106,7 @@ QString MissingWords(const QString& spoken, const QStringList& words) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -129,21 +130,14 @@ class AccessibilityTest : public QObject {
   // and a stop chosen, so that both combo boxes hold a text.
   void FillIn();
   QList<QAccessibleInterface*> InputsOf(const QString& control) const;
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void AccessibilityTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
 }
 
 void AccessibilityTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 QWidget* AccessibilityTest::Find(const char* name) const {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultMenus.h"
 
@@ -38,7 +39,7 @@ const QString NoStop = "No stop temperature: the start must be below 485 °F";
 
 }  // namespace
 
-class FeedbackTest : public QObject {
+class FeedbackTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -54,14 +55,10 @@ class FeedbackTest : public QObject {
   void everySaveIsAnnounced();
 
  private:
-  void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
   QLabel* Line(const QString& name) const { return window->findChild<QLabel*>(name); }
   QWidget* Box(const QString& name) const { return window->findChild<QWidget*>(name + "Line"); }
   QWidget* Icon(const QString& name) const { return window->findChild<QWidget*>(name + "Icon"); }
   void Cause(const QString& line);
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void FeedbackTest::initTestCase() {
@@ -69,16 +66,12 @@ void FeedbackTest::initTestCase() {
 }
 
 void FeedbackTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
   heard.clear();
 }
 
 void FeedbackTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 // A start that is not a number fails; a mass read only in part is a doubt.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "ui/FormLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/Twips.h"
@@ -20,7 +21,7 @@ const QString Long = "739734.228271212";
 
 }  // namespace
 
-class FormViewTest : public QObject {
+class FormViewTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -34,28 +35,20 @@ class FormViewTest : public QObject {
   void tooltipCarriesATextWiderThanItsBox();
 
  private:
-  void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
   QScrollArea* Scroll() const { return window->findChild<QScrollArea*>("FormScroll"); }
   QLineEdit* Edit(const QString& name) const { return window->findChild<QLineEdit*>(name); }
   bool InView(const QWidget* w) const;
   bool CornerReached(const QWidget* w, QPoint corner) const;
   // The position of the character at the left edge of the box's text, as it is painted.
   static int FirstShown(QLineEdit* box);
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void FormViewTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();  // at the restored size, which is smaller than the form
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();  // at the restored size, which is smaller than the form
 }
 
 void FormViewTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 bool FormViewTest::InView(const QWidget* w) const {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "ui/FormLayout.h"
 #include "ui/MainWindow.h"
 
@@ -74,7 +75,7 @@ const QString NitrogenPsi = "111.70184";
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -93,7 +94,6 @@ class KeyboardTest : public QObject {
   void everyInputHasATooltipSayingWhatItHolds();
 
  private:
-  void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
   template <typename W = QWidget>
   W* Find(const char* name) const {
     return window->findChild<W*>(QLatin1String(name));
@@ -101,9 +101,6 @@ class KeyboardTest : public QObject {
   void NewWindow();
   void EnterNitrogenPressureRow();
   void DrawNitrogenChart();
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void KeyboardTest::init() {
@@ -111,16 +108,12 @@ void KeyboardTest::init() {
 }
 
 void KeyboardTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 void KeyboardTest::NewWindow() {
-  drive.reset();
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  CloseWindow();
+  OpenWindow();
 }
 
 void KeyboardTest::EnterNitrogenPressureRow() {

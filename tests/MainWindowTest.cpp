@@ -14,6 +14,7 @@
 
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "logic/FaultText.h"
 #include "model/Solvers.h"
 #include "ui/ChartBox.h"
@@ -36,7 +37,7 @@ class ShowHideCounter : public QObject {
   }
 };
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -90,21 +91,14 @@ class MainWindowTest : public QObject {
   void Tab();
   void Click(const char* name);
   void EnterNitrogenPressureRow();
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void MainWindowTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
 }
 
 void MainWindowTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 void MainWindowTest::Type(const char* name, const QString& text) {
@@ -522,7 +516,7 @@ void MainWindowTest::chartSetsTheSliderAndAlwaysReadsTheNewStart() {
   QCOMPARE(Find<QLabel>("Label11")->text(), "32");
   const QString at100g = Find<QLabel>("Label12")->text();
   QVERIFY(qAbs(at100g.toDouble() - 102) < 1);
-  QVERIFY(Find<ChartBox>("Picture1")->Line4(66).Visible);
+  QVERIFY(Find<ChartBox>("Picture1")->Dash(66).Visible);
 
   // The slider already stands at the start of the next chart: its value does not change, yet
   // the readout must show the new mass.

@@ -31,6 +31,7 @@
 
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "logic/ChartData.h"
 #include "ui/CalculationSheet.h"
 #include "ui/ChartBox.h"
@@ -136,7 +137,7 @@ class LocaleForTest {
 
 }  // namespace
 
-class ResultMenusTest : public QObject {
+class ResultMenusTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -203,7 +204,6 @@ class ResultMenusTest : public QObject {
     return states.join(' ');
   }
 
-  void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
   void WorkedExample();
   void DrawChart();
   // The dialog answers with this path inside the folder (or as given when absolute; an empty one
@@ -211,8 +211,6 @@ class ResultMenusTest : public QObject {
   void Answer(const QString& path, const QString& filter = {});
   QLabel* NotesLabel();
 
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
   std::unique_ptr<QTemporaryDir> folder;
   QTemporaryDir home;
   QString offeredName;
@@ -232,10 +230,7 @@ void ResultMenusTest::initTestCase() {
 }
 
 void ResultMenusTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
   folder = std::make_unique<QTemporaryDir>();
   QVERIFY(folder->isValid());
   Find<ResultMenus>("ResultMenus")
@@ -249,8 +244,7 @@ void ResultMenusTest::init() {
 }
 
 void ResultMenusTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
   folder.reset();
   answer.clear();
   answerFilter.clear();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "logic/Panel.h"
 #include "ui/MainWindow.h"
 
@@ -53,7 +54,7 @@ QAccessibleInterface* EntryOf(QAccessibleInterface* iface, const QString& entry)
 
 }  // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -85,21 +86,14 @@ class ScreenReaderTest : public QObject {
   void Edit(const char* name, const QString& text);
   void Toggle(const char* list, const QString& entry);
   void DrawChart();
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void ScreenReaderTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
 }
 
 void ScreenReaderTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 void ScreenReaderTest::Type(const char* name, const QString& text) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -16,7 +17,7 @@ const QString ForNitrogen = "out of date: computed for Nitrogen at 70 °F, 10 li
 
 }  // namespace
 
-class StaleResultsTest : public QObject {
+class StaleResultsTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -29,25 +30,17 @@ class StaleResultsTest : public QObject {
   void theNextCalculationClearsTheMarks();
 
  private:
-  void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
   QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
   bool Stale(const char* name) const;
   void CalculateNitrogenPressure();
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void StaleResultsTest::init() {
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
 }
 
 void StaleResultsTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
 }
 
 // Struck out, and described as such; the one without the other is a fault.

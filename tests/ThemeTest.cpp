@@ -18,6 +18,7 @@
 #include <set>
 
 #include "driver/WindowDriver.h"
+#include "driver/WindowFixture.h"
 #include "ui/FormLayout.h"
 #include "ui/MainWindow.h"
 
@@ -151,7 +152,7 @@ std::set<QString> ControlsWithText() {
 
 }  // namespace
 
-class ThemeTest : public QObject {
+class ThemeTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -162,23 +163,14 @@ class ThemeTest : public QObject {
   void everyTextReadsOnItsGround();
 
  private:
-  void Do(const QString& error);
   // Every kind of text at once: results, one of them out of date, a chart and its readout, a
   // failure in Status, a note, Calculate shown.
   void ShowEverything();
-
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<WindowDriver> drive;
 };
 
 void ThemeTest::cleanup() {
-  drive.reset();
-  window.reset();
+  CloseWindow();
   QApplication::setPalette(QApplication::style()->standardPalette());
-}
-
-void ThemeTest::Do(const QString& error) {
-  QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void ThemeTest::ShowEverything() {
@@ -219,10 +211,7 @@ void ThemeTest::everyTextReadsOnItsGround() {
   QFETCH(QPalette, palette);
   QFETCH(bool, switchWhileOpen);
   if (!switchWhileOpen) QApplication::setPalette(palette);
-  window = std::make_unique<MainWindow>();
-  window->show();
-  drive = std::make_unique<WindowDriver>(*window);
-  QVERIFY2(drive->StartError().isEmpty(), qPrintable(drive->StartError()));
+  OpenWindow();
   ShowEverything();
   if (switchWhileOpen) {
     // The new palette reaches the controls in posted events; the window paints its own colours

@@ -1,5 +1,6 @@
 #include "scenario_invariants.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -22,8 +23,8 @@ const QStringList& ChartNames() {
   static const QStringList names = [] {
     QStringList n{"Label5",  "Label6",       "Label9",       "Label11",
                   "Label12", "HScroll1.min", "HScroll1.max", "HScroll1"};
-    n << Numbered("Label3", 10) << Numbered("Label4", 9) << Numbered("Line4", Line4Count);
-    for (const QString& line : Numbered("Line4", Line4Count)) n << line + ".shown";
+    n << Numbered("Label3", 10) << Numbered("Label4", 9) << Numbered("Line4", DashShapeCount);
+    for (const QString& line : Numbered("Line4", DashShapeCount)) n << line + ".shown";
     return n;
   }();
   return names;
@@ -54,6 +55,12 @@ bool AllFinite(const QString& texts, QChar separator) {
   return std::all_of(parts.begin(), parts.end(), Finite);
 }
 
+// An axis label too narrow for its number shows the number's first characters and an ellipsis.
+bool ElidedNumber(const QString& name, const QString& text) {
+  static const QRegularExpression start(QStringLiteral("^-?[0-9]*\\.?[0-9]*(e[-+]?[0-9]*)?…$"));
+  return (name.startsWith("Label3(") || name.startsWith("Label4(")) && start.match(text).hasMatch();
+}
+
 // A text the program wrote must read as one finite number where the name holds a number.
 bool ProgramTextOk(const QString& name, const QString& text) {
   static const QSet<QString> numbers =
@@ -61,7 +68,7 @@ bool ProgramTextOk(const QString& name, const QString& text) {
             << Quantities << Numbered("Label3", 10) << Numbered("Label4", 9));
   if (name == "Stop_F.list") return AllFinite(text, u'|');
   if (name.startsWith("Line4(") && !name.endsWith(".shown")) return AllFinite(text, u' ');
-  return !numbers.contains(name) || Finite(text);
+  return !numbers.contains(name) || Finite(text) || ElidedNumber(name, text);
 }
 
 // The gas list's spelling of a text that names a gas in any letter case, or none.

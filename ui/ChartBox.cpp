@@ -76,12 +76,12 @@ void ChartBox::Recolour() {
   const QColor bar =
       theme::GroundFor(palette().color(QPalette::BrightText), {TitleInk, PressureInk});
   Colour(this, TitleInk, paper);
-  Colour(label9_, TitleInk, bar);
-  Colour(label5_, PressureInk, bar);
-  Colour(label6_, PressureInk, bar);
-  for (QLabel* label : label3_) Colour(label, PressureInk, paper);
-  for (QLabel* label : label4_) Colour(label, TemperatureInk, paper);
-  Colour(label7_, TemperatureInk, paper);
+  Colour(title_, TitleInk, bar);
+  Colour(pressureTitle_, PressureInk, bar);
+  Colour(pressureUnit_, PressureInk, bar);
+  for (QLabel* label : pressureLabels_) Colour(label, PressureInk, paper);
+  for (QLabel* label : temperatureLabels_) Colour(label, TemperatureInk, paper);
+  Colour(temperatureTitle_, TemperatureInk, paper);
   // A label on the chart's own ground lets the chart show through, its focus frame as well.
   for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     label->setAutoFillBackground(label->palette().color(QPalette::Window) != paper);
@@ -89,18 +89,18 @@ void ChartBox::Recolour() {
 }
 
 void ChartBox::BuildLines() {
-  line1_[0] = Shape(825, 4725, 825, 600);
+  verticalLines_[0] = Shape(825, 4725, 825, 600);
   for (std::size_t j = 1; j <= 17; ++j) {
     const auto x = static_cast<float>(1200 + 375 * (j - 1));
-    line1_[j] = Shape(x, 4725, x, 600);
+    verticalLines_[j] = Shape(x, 4725, x, 600);
   }
-  line1_[18] = Shape(7575, 4725, 7575, 600);
-  line2_[0] = Shape(825, 4725, 7575, 4725);
+  verticalLines_[18] = Shape(7575, 4725, 7575, 600);
+  horizontalLines_[0] = Shape(825, 4725, 7575, 4725);
   for (std::size_t j = 1; j <= 10; ++j) {
     const auto y = static_cast<float>(4350 - 375 * static_cast<int>(j - 1));
-    line2_[j] = Shape(825, y, 7575, y);
+    horizontalLines_[j] = Shape(825, y, 7575, y);
   }
-  line2_[11] = Shape(825, 600, 7575, 600);
+  horizontalLines_[11] = Shape(825, 600, 7575, 600);
 }
 
 QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align) {
@@ -113,41 +113,58 @@ QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment alig
 }
 
 void ChartBox::BuildLabels() {
-  label9_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter);
-  label9_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label9_->setLineWidth(1);
-  label5_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight);
-  label5_->setText(tr("Pressure"));
-  label6_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight);
-  label6_->setText(tr("Pressure"));
+  title_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter);
+  title_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  title_->setLineWidth(1);
+  pressureTitle_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight);
+  pressureTitle_->setText(tr("Pressure"));
+  pressureUnit_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight);
+  pressureUnit_->setText(tr("Pressure"));
   const QFont small =
       ChartFont({"Small Fonts", "DejaVu Sans", "Liberation Sans", "sans-serif"}, 6.75);
-  for (std::size_t i = 0; i < label3_.size(); ++i) {
+  for (std::size_t i = 0; i < pressureLabels_.size(); ++i) {
     const int top = 4275 - 375 * static_cast<int>(i);
-    label3_[i] = MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight);
-    label3_[i]->setFont(small);
+    pressureLabels_[i] = MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight);
+    pressureLabels_[i]->setFont(small);
   }
   const QFont arial = ChartFont({"Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"}, 8.25);
-  for (std::size_t k = 0; k < label4_.size(); ++k) {
+  for (std::size_t k = 0; k < temperatureLabels_.size(); ++k) {
     const int left = 975 + 750 * static_cast<int>(k);
-    label4_[k] = MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter);
-    label4_[k]->setFont(arial);
+    temperatureLabels_[k] =
+        MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter);
+    temperatureLabels_[k]->setFont(arial);
   }
-  label7_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft);
-  label7_->setText(tr("Temp.  °F"));
+  temperatureTitle_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft);
+  temperatureTitle_->setText(tr("Temp.  °F"));
 }
 
+namespace {
+
+// A label too narrow for its number shows the leading digits, where the number's size is, and
+// an ellipsis; the whole text is its tooltip. A label shows the end of a text it cannot hold,
+// which would pass the trailing digits off as the number.
+void ShowAxisText(QLabel* label, const std::string& text) {
+  const QString whole = QString::fromStdString(text);
+  const QFontMetrics metrics(label->font());
+  const int room = label->contentsRect().width();
+  const bool fits = metrics.horizontalAdvance(whole) <= room;
+  label->setText(fits ? whole : metrics.elidedText(whole, Qt::ElideRight, room));
+  label->setToolTip(fits ? QString() : whole);
+}
+
+}  // namespace
+
 void ChartBox::Show(const ChartPlan& plan) {
-  label9_->setText(QString::fromStdString(plan.title));
-  for (std::size_t k = 0; k < label4_.size(); ++k) {
-    label4_[k]->setText(QString::fromStdString(plan.tempLabels[k]));
+  title_->setText(QString::fromStdString(plan.title));
+  for (std::size_t k = 0; k < temperatureLabels_.size(); ++k) {
+    ShowAxisText(temperatureLabels_[k], plan.tempLabels[k]);
   }
-  label5_->setText(tr("Pressure"));
-  label6_->setText(tr("psi"));
-  for (std::size_t i = 0; i < label3_.size(); ++i) {
-    label3_[i]->setText(QString::fromStdString(plan.pressLabels[i]));
+  pressureTitle_->setText(tr("Pressure"));
+  pressureUnit_->setText(tr("psi"));
+  for (std::size_t i = 0; i < pressureLabels_.size(); ++i) {
+    ShowAxisText(pressureLabels_[i], plan.pressLabels[i]);
   }
-  for (std::size_t s = 0; s < plan.dashes.size(); ++s) line4_[s] = plan.dashes[s];
+  for (std::size_t s = 0; s < plan.dashes.size(); ++s) dashes_[s] = plan.dashes[s];
   plan_ = plan;
   outOfDate_ = true;  // so that the description and the title are set afresh
   SetOutOfDate(false);
@@ -158,9 +175,9 @@ void ChartBox::Show(const ChartPlan& plan) {
 void ChartBox::SetOutOfDate(bool outOfDate) {
   if (outOfDate == outOfDate_ || !plan_) return;
   outOfDate_ = outOfDate;
-  QFont title = label9_->font();
+  QFont title = title_->font();
   title.setStrikeOut(outOfDate);
-  label9_->setFont(title);
+  title_->setFont(title);
   setAccessibleDescription(ChartDescription(*plan_, outOfDate));
   update();
 }
@@ -187,19 +204,19 @@ void ChartBox::DrawLines(QPainter& painter) const {
     if (!line.Visible) return;
     painter.drawLine(QLineF(PxF(line.X1), PxF(line.Y1), PxF(line.X2), PxF(line.Y2)));
   };
-  for (std::size_t j = 0; j < line1_.size(); ++j) {
-    painter.setPen(j == 0 || j + 1 == line1_.size() ? border : grid);
-    draw(line1_[j]);
+  for (std::size_t j = 0; j < verticalLines_.size(); ++j) {
+    painter.setPen(j == 0 || j + 1 == verticalLines_.size() ? border : grid);
+    draw(verticalLines_[j]);
   }
-  for (std::size_t j = 0; j < line2_.size(); ++j) {
-    painter.setPen(j == 0 || j + 1 == line2_.size() ? border : grid);
-    draw(line2_[j]);
+  for (std::size_t j = 0; j < horizontalLines_.size(); ++j) {
+    painter.setPen(j == 0 || j + 1 == horizontalLines_.size() ? border : grid);
+    draw(horizontalLines_[j]);
   }
   // Flat ends keep each dash 45 twips long, so the undrawn gaps between dashes stay open.
   QPen dash(DashInk, DashWidthPx);
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
-  for (const LineShape& line : line4_) draw(line);
+  for (const LineShape& line : dashes_) draw(line);
   DrawVapourLine(painter);
   DrawLegend(painter);
   if (hasFocus()) {
@@ -251,7 +268,7 @@ void ChartBox::DrawLegend(QPainter& painter) const {
                  .arg(QString::fromStdString(TextOf(std::round(*plan_->liquidBelowF * 10) / 10)));
   }
   painter.save();
-  painter.setFont(label3_[0]->font());
+  painter.setFont(pressureLabels_[0]->font());
   const QFontMetrics metrics(painter.font());
   const int lineHeight = metrics.height();
   int width = 0;

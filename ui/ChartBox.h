@@ -1,5 +1,5 @@
 #pragma once
-// Picture1: the chart box. It owns the fixed line shapes and labels of the chart, created once
+// The chart box. It owns the fixed line shapes and labels of the chart, created once
 // with the window, and paints the line shapes from their stored end points. It keeps the plan
 // it shows, so that the chart's numbers can leave the window with it. It takes the focus, shows
 // it with a frame, and hands the keys that move a slider to the readout's slider.
@@ -31,7 +31,7 @@ class ChartBox : public QWidget {
   void SetOutOfDate(bool outOfDate);
   bool OutOfDate() const { return outOfDate_; }
 
-  const LineShape& Line4(int s) const { return line4_.at(static_cast<std::size_t>(s)); }
+  const LineShape& Dash(int s) const { return dashes_.at(static_cast<std::size_t>(s)); }
   // The plan last shown, or none before the first chart.
   const std::optional<ChartPlan>& Plan() const { return plan_; }
 
@@ -61,15 +61,15 @@ class ChartBox : public QWidget {
   void BuildLabels();
   QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align);
 
-  std::array<LineShape, 19> line1_{};  // left border, vertical grid, right border
-  std::array<LineShape, 12> line2_{};  // bottom border, horizontal grid, top border
-  std::array<LineShape, Line4Count> line4_{};
-  std::array<QLabel*, 10> label3_{};
-  std::array<QLabel*, 9> label4_{};
-  QLabel* label5_ = nullptr;
-  QLabel* label6_ = nullptr;
-  QLabel* label7_ = nullptr;
-  QLabel* label9_ = nullptr;
+  std::array<LineShape, 19> verticalLines_{};    // left border, vertical grid, right border
+  std::array<LineShape, 12> horizontalLines_{};  // bottom border, horizontal grid, top border
+  std::array<LineShape, DashShapeCount> dashes_{};
+  std::array<QLabel*, 10> pressureLabels_{};
+  std::array<QLabel*, 9> temperatureLabels_{};
+  QLabel* pressureTitle_ = nullptr;
+  QLabel* pressureUnit_ = nullptr;
+  QLabel* temperatureTitle_ = nullptr;
+  QLabel* title_ = nullptr;
   std::optional<ChartPlan> plan_;
   bool outOfDate_ = false;
   QPointer<QAbstractSlider> slider_;

@@ -293,11 +293,11 @@ Reading WindowDriver::ReadLine4(const QString& index, const QString& part) const
   static const QRegularExpression form(R"(^Line4\((\d+)\)$)");
   const QRegularExpressionMatch match = form.match(index);
   const int s = match.hasMatch() ? match.captured(1).toInt() : -1;
-  if (s < 0 || s >= Line4Count) return Error("no line shape named " + index);
+  if (s < 0 || s >= DashShapeCount) return Error("no line shape named " + index);
   QString error;
   const ChartBox* chart = Find<ChartBox>("Picture1", error);
   if (!chart) return Error(error);
-  const LineShape& line = chart->Line4(s);
+  const LineShape& line = chart->Dash(s);
   if (part == "shown") return YesNo(line.Visible);
   if (!part.isEmpty()) return Error(index + " has no " + part);
   return Value(
