@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -257,13 +256,13 @@ int Rows(std::istream& in, BatchFormat format, std::string_view usage) {
 
 }  // namespace
 
+// Standard input through its file: <iostream>'s streams would be set up at every start of the
+// program, the window's included, for this one use.
 int RunBatch(std::string_view file, BatchFormat format, std::string_view usage) {
-  if (file == "-") {
-    std::ios::sync_with_stdio(false);  // reads standard input in blocks, not a byte per call
-    return Rows(std::cin, format, usage);
-  }
-  std::ifstream in{std::string(file), std::ios::binary};
-  if (!in)
+  const std::string path = file == "-" ? "/dev/stdin" : std::string(file);
+  std::ifstream in{path, std::ios::binary};
+  if (!in) {
     return Usage(Command, Concat("cannot read ", Quoted(file), ": ", std::strerror(errno)), usage);
+  }
   return Rows(in, format, usage);
 }
