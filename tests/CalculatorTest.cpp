@@ -72,6 +72,30 @@ TEST_F(Session, WorkedExampleWritesThePressureAndHidesCalculate) {
   EXPECT_EQ(session.Text(Field::Celsius), "21.11");
 }
 
+// The solvers read °F leniently, as every field is read: its leading number.
+TEST_F(Session, TemperatureComesFromFahrenheitLeniently) {
+  WorkedExample();
+  Type(Field::Fahrenheit, "-40abc");
+  ASSERT_TRUE(session.CalculateClicked().calculated);
+  EXPECT_EQ(session.LastCalculation()->state.TempF, -40);
+}
+
+// Each field keeps only the note of its last leaving; the result notes follow the inputs'.
+TEST_F(Session, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
+  Type(Field::Gas, "Nitrogen");
+  Type(Field::Fahrenheit, "600");
+  Type(Field::Grams, "1 g");
+  Type(Field::Grams, "100 g");
+  Type(Field::Litres, "10 L");
+  session.CalculateClicked();
+  EXPECT_EQ(NoteTexts(), (std::vector<std::string>{
+                             "liters: '10 L' is read as 10", "grams: '100 g' is read as 100",
+                             "The temperature 600 °F lies outside -60 to 500 °F, where the "
+                             "equation is reasonable"}));
+  Type(Field::Litres, "10");
+  EXPECT_EQ(NoteTexts().size(), 2u);
+}
+
 // Leaving a field writes its twin only when the user changed it: passing through a field never
 // changes data.
 TEST_F(Session, PassingThroughAFieldChangesNothing) {

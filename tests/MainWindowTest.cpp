@@ -1,5 +1,6 @@
 // The window on real widgets: layout, focus, the toolkit's traps and the wiring of each event.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -59,6 +60,8 @@ class MainWindowTest : public QObject, protected WindowFixture {
   void replacingEntriesRaisesNoSignal();
   void gasBoxDoesNotCompleteInline();
   void enterInsertsNoGasEntry();
+  void openingTheListKeepsTheGasTyped_data();
+  void openingTheListKeepsTheGasTyped();
   void lostFocusIgnoresSwitchingWindowsAndMenus_data();
   void lostFocusIgnoresSwitchingWindowsAndMenus();
   void editingLbThenClickingCalculStillCalculates();
@@ -72,6 +75,7 @@ class MainWindowTest : public QObject, protected WindowFixture {
   void chartSetsTheSliderAndAlwaysReadsTheNewStart();
   void failedChartLeavesChartAndSliderAlone();
   void readoutFailureEmptiesThePressure();
+  void axisEndLabelsShowTheNumbersFirstDigits();
   void exitClosesTheWindow();
 
  private:
@@ -347,6 +351,28 @@ void MainWindowTest::enterInsertsNoGasEntry() {
   QCOMPARE(window->Session().State().GasIndex, 6.0f);
 }
 
+void MainWindowTest::openingTheListKeepsTheGasTyped_data() {
+  QTest::addColumn<int>("key");  // what closes the list
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// A gas chosen before, another typed over it in any letter case: the list opens at the one
+// typed, and closing it keeps that one.
+void MainWindowTest::openingTheListKeepsTheGasTyped() {
+  QFETCH(int, key);
+  auto* gaz = Find<QComboBox>("Gaz");
+  Do(drive->Choose("Gaz", "Nitrogen"));
+  Type("Gaz", "carbon dioxide");
+  QTest::keyClick(gaz, Qt::Key_F4);
+  QVERIFY(gaz->view()->isVisible());
+  QCOMPARE(gaz->view()->currentIndex().row(), 7);
+  QTest::keyClick(gaz->view(), static_cast<Qt::Key>(key));
+  QCOMPARE(gaz->currentText().toLower(), "carbon dioxide");
+  QCOMPARE(window->Session().State().GasIndex, 7.0f);
+  QCOMPARE(window->Session().Text(Field::Gas), gaz->currentText().toStdString());
+}
+
 void MainWindowTest::lostFocusIgnoresSwitchingWindowsAndMenus_data() {
   QTest::addColumn<int>("reason");
   QTest::addColumn<QString>("farenheit");
@@ -576,6 +602,24 @@ void MainWindowTest::readoutFailureEmptiesThePressure() {
   QCOMPARE(Find<QLabel>("Label11")->text(), "-49");
   QVERIFY(Find<QLabel>("Label12")->text().isEmpty());
   QVERIFY(!StatusText().isEmpty());
+}
+
+// A start typed with more digits than its label holds shows the number rounded to fit, not its
+// last digits.
+void MainWindowTest::axisEndLabelsShowTheNumbersFirstDigits() {
+  Type("Gaz", "Nitrogen");
+  Type("Litre", "10");
+  Type("Gram", "100");
+  Type("Start_F", "32.123456789");
+  Tab();
+  Do(drive->Choose("Stop_F", "48.123456789"));
+  Click("calcul_range");
+  auto* start = Find<QLabel>("Label4(0)");
+  QVERIFY2(start->text().startsWith("32.1"), qPrintable(start->text()));
+  QVERIFY(start->fontMetrics().horizontalAdvance(start->text()) <= start->contentsRect().width());
+  QCOMPARE(start->toolTip(), "32.123456789");
+  QCOMPARE(Find<QLabel>("Label4(4)")->text(), "40");  // fits: shown whole, no tooltip
+  QVERIFY(Find<QLabel>("Label4(4)")->toolTip().isEmpty());
 }
 
 void MainWindowTest::exitClosesTheWindow() {

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -161,6 +162,8 @@ class ThemeTest : public QObject, protected WindowFixture {
   void contrastOfKnownPairs();
   void everyTextReadsOnItsGround_data();
   void everyTextReadsOnItsGround();
+  void warningMarksComeAndGoWithTheirNotes_data();
+  void warningMarksComeAndGoWithTheirNotes();
 
  private:
   // Every kind of text at once: results, one of them out of date, a chart and its readout, a
@@ -238,6 +241,59 @@ void ThemeTest::everyTextReadsOnItsGround() {
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
   QVERIFY2(unchecked.empty(),
            qPrintable("not checked: " + QStringList(unchecked.begin(), unchecked.end()).join(' ')));
+}
+
+// A mark is no text: it needs 3:1 against what surrounds it, somewhere in its drawing.
+double StrongestContrast(const QImage& image, const QColor& ground) {
+  double strongest = 1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      strongest = std::max(strongest, Contrast(image.pixelColor(x, y), ground));
+    }
+  }
+  return strongest;
+}
+
+void ThemeTest::warningMarksComeAndGoWithTheirNotes_data() {
+  everyTextReadsOnItsGround_data();
+}
+
+// A wide field carries its mark inside, a narrow one just below it; each goes with its note.
+void ThemeTest::warningMarksComeAndGoWithTheirNotes() {
+  QFETCH(QPalette, palette);
+  QFETCH(bool, switchWhileOpen);
+  if (!switchWhileOpen) QApplication::setPalette(palette);
+  OpenWindow();
+  if (switchWhileOpen) {
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+  }
+  Do(drive->Type("Gram", "100 g"));
+  Do(drive->Type("Celsius", "21c"));
+  Do(drive->Tab());
+  auto* grams = window->findChild<QLineEdit*>("Gram");
+  const auto insideMarks = [grams] {
+    QList<QWidget*> shown;
+    for (QWidget* button : grams->findChildren<QToolButton*>()) {
+      if (button->isVisible()) shown << button;
+    }
+    return shown;
+  };
+  const QList<QWidget*> inside = insideMarks();
+  QCOMPARE(inside.size(), 1);
+  const QColor fieldGround = grams->palette().color(QPalette::Base);
+  QVERIFY(StrongestContrast(inside.front()->grab().toImage(), fieldGround) >= 3);
+  auto* beside = window->findChild<QLabel*>("CelsiusMark");
+  QVERIFY(beside != nullptr && beside->isVisible());
+  QCOMPARE(beside->toolTip(), "°C: '21c' is read as 21");
+  const QColor formGround = beside->parentWidget()->palette().color(QPalette::Window);
+  QVERIFY(StrongestContrast(beside->grab().toImage(), formGround) >= 3);
+
+  Do(drive->Type("Gram", "100"));
+  Do(drive->Type("Celsius", "21"));
+  Do(drive->Tab());
+  QVERIFY(insideMarks().isEmpty());
+  QVERIFY(!beside->isVisible());
 }
 
 QTEST_MAIN(ThemeTest)

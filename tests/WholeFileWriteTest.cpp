@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <cerrno>
 
+#include "ui/CalculationSheet.h"
 #include "ui/ChartExport.h"
 
 namespace {
@@ -64,6 +66,7 @@ class WholeFileWriteTest : public QObject {
   void fullDiskKeepsTheOldFile();
   void fileThatJustFitsReplacesTheOld();
   void failedSyncKeepsTheOldFile();
+  void calculationSheetOnAFullDiskKeepsTheOldFile();
 
  private:
   // Empty when the small filesystem is there, else why it is not.
@@ -166,5 +169,28 @@ void WholeFileWriteTest::failedSyncKeepsTheOldFile() {
   QCOMPARE(reason, QString("Input/output error"));
 }
 
-QTEST_GUILESS_MAIN(WholeFileWriteTest)
+// The sheet is the largest file the program writes, and it goes through the same write.
+void WholeFileWriteTest::calculationSheetOnAFullDiskKeepsTheOldFile() {
+  if (const QString why = NoSmallFs(); !why.isEmpty()) QSKIP(qPrintable(why));
+  CalculationSheet sheet;
+  sheet.program = "Gas EOS Calculator";
+  sheet.made = QDateTime(QDate(2026, 12, 24), QTime(12, 0));
+  sheet.subject = "Nitrogen, by the Beattie–Bridgeman equation of state";
+  for (int i = 0; i < 18; ++i) sheet.rows << SheetRow{"Pressure", "111.701840897569", "psi"};
+  sheet.warning = "THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK.";
+  const QByteArray pdf = CalculationSheetPdf(sheet, SheetLayout(QPageSize(QPageSize::A4)));
+  QVERIFY(pdf.startsWith("%PDF"));
+  QVERIFY2(pdf.size() > 8192, "the sheet must not fit into what is left free");
+  const QString prepared = Prepare(true, 8192);
+  QVERIFY2(prepared.isEmpty(), qPrintable(prepared));
+  const QStringList before = Entries(small);
+
+  QCOMPARE(WriteWhole(target, pdf), QString("No space left on device"));
+
+  QCOMPARE(Read(target), OldBytes);
+  QCOMPARE(Entries(small), before);
+  QCOMPARE(Free(small), 8192);
+}
+
+QTEST_MAIN(WholeFileWriteTest)
 #include "WholeFileWriteTest.moc"

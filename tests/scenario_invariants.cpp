@@ -55,7 +55,8 @@ bool AllFinite(const QString& texts, QChar separator) {
   return std::all_of(parts.begin(), parts.end(), Finite);
 }
 
-// An axis label too narrow for its number shows the number's first characters and an ellipsis.
+// An axis label too narrow for its number, rounded as far as it goes, shows its first characters
+// and an ellipsis.
 bool ElidedNumber(const QString& name, const QString& text) {
   static const QRegularExpression start(QStringLiteral("^-?[0-9]*\\.?[0-9]*(e[-+]?[0-9]*)?…$"));
   return (name.startsWith("Label3(") || name.startsWith("Label4(")) && start.match(text).hasMatch();

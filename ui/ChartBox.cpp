@@ -140,15 +140,24 @@ void ChartBox::BuildLabels() {
 
 namespace {
 
-// A label too narrow for its number shows the leading digits, where the number's size is, and
-// an ellipsis; the whole text is its tooltip. A label shows the end of a text it cannot hold,
-// which would pass the trailing digits off as the number.
+// The number rounded to as many digits as its label holds, or else its leading characters and
+// an ellipsis; the whole text is the tooltip. A label would show the end of a text it cannot
+// hold, which passes its trailing digits off as the number.
+QString Fitted(const QString& whole, const QFontMetrics& metrics, int room) {
+  const Outcome<double> value = StrictValue(whole.toStdString());
+  for (int digits = 15; value && digits > 0; --digits) {
+    const QString rounded = QString::fromStdString(TextOfSignificant(*value, digits));
+    if (metrics.horizontalAdvance(rounded) <= room) return rounded;
+  }
+  return metrics.elidedText(whole, Qt::ElideRight, room);
+}
+
 void ShowAxisText(QLabel* label, const std::string& text) {
   const QString whole = QString::fromStdString(text);
   const QFontMetrics metrics(label->font());
   const int room = label->contentsRect().width();
   const bool fits = metrics.horizontalAdvance(whole) <= room;
-  label->setText(fits ? whole : metrics.elidedText(whole, Qt::ElideRight, room));
+  label->setText(fits ? whole : Fitted(whole, metrics, room));
   label->setToolTip(fits ? QString() : whole);
 }
 
