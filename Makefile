@@ -42,8 +42,8 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# Figures as JSON in build/release (bench.json, window-bench.json, startup.json, memory.json),
-# then the table against bench/targets.txt.
+# Figures as JSON in build/release (bench.json, window-bench.json, startup.json, process.json,
+# memory.json), then the table against bench/targets.txt.
 bench: build
 	cmake --build --preset release --target bench-report
 

@@ -8,26 +8,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "SpawnTimes.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr int Runs = 20;
-
-long long Now() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 [[noreturn]] void Quit(const std::string& why) {
   std::fprintf(stderr, "gaseos-startup-driver: %s\n", why.c_str());
@@ -61,7 +54,7 @@ Times SpawnToPaint(const std::string& probe) {
   std::string arg0 = probe;
   std::array<char*, 2> argv{arg0.data(), nullptr};
   pid_t pid = 0;
-  const long long spawned = Now();
+  const long long spawned = NowNs();
   const int failed = posix_spawn(&pid, probe.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
@@ -78,23 +71,10 @@ Times SpawnToPaint(const std::string& probe) {
   return {static_cast<double>(paint - spawned), static_cast<double>(painted - spawned)};
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t mid = v.size() / 2;
-  return v.size() % 2 != 0 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
-
 struct Probe {
   std::string name, path;
   std::vector<double> firstPaint, painted;
 };
-
-void WriteResult(std::ofstream& json, const std::string& name, const std::vector<double>& ns) {
-  json << "    {\"name\": \"" << name << "\", \"value\": " << Median(ns) / 1e6
-       << ", \"unit\": \"ms\", \"runs_ms\": [";
-  for (std::size_t i = 0; i < ns.size(); ++i) json << (i != 0 ? ", " : "") << ns[i] / 1e6;
-  json << "]}";
-}
 
 }  // namespace
 
@@ -120,9 +100,9 @@ int main(int argc, char* argv[]) {
   std::ofstream json(argv[1]);
   json << "{\n  \"results\": [\n";
   for (std::size_t i = 0; i < probes.size(); ++i) {
-    WriteResult(json, probes[i].name, probes[i].firstPaint);
+    WriteFigure(json, probes[i].name, probes[i].firstPaint);
     json << ",\n";
-    WriteResult(json, probes[i].name + "Painted", probes[i].painted);
+    WriteFigure(json, probes[i].name + "Painted", probes[i].painted);
     json << (i + 1 < probes.size() ? ",\n" : "\n");
     std::printf("%s: first paint %.1f ms, frame painted %.1f ms (medians of %d)\n",
                 probes[i].name.c_str(), Median(probes[i].firstPaint) / 1e6,

@@ -23,9 +23,8 @@ void PointRow(std::string& text, char separator, const ChartPoint& point, double
   text.append(VapourCell(vapour)).push_back('\n');
 }
 
-}  // namespace
-
-std::string ChartTable(const ChartPlan& plan, char separator) {
+// The name-value rows and the header row.
+std::string Head(const ChartPlan& plan, char separator) {
   std::string text;
   Row(text, separator, "gas", plan.gas);
   Row(text, separator, "mass_g", TextOf(plan.gram));
@@ -33,11 +32,24 @@ std::string ChartTable(const ChartPlan& plan, char separator) {
   text.append("temperature_f").push_back(separator);
   text.append("pressure_psi_gauge").push_back(separator);
   text.append("vapour_pressure_psi_gauge\n");
+  return text;
+}
+
+}  // namespace
+
+std::string ChartTable(const ChartPlan& plan, char separator) {
+  std::string text = Head(plan, separator);
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
     PointRow(text, separator, plan.points[k], plan.vapourPsiGauge[k]);
   }
   // The sweep's last point falls short of the stop; the stop itself closes the table.
   PointRow(text, separator, plan.stopPoint, plan.vapourAtStop);
+  return text;
+}
+
+std::string ChartTable(const ChartPlan& plan, std::span<const ChartRow> rows, char separator) {
+  std::string text = Head(plan, separator);
+  for (const ChartRow& row : rows) PointRow(text, separator, row.point, row.vapourPsiGauge);
   return text;
 }
 

@@ -395,3 +395,14 @@ Readout ReadSlider(const GasState& constants, const GasTable& t, std::int16_t va
   std::string pressure = ReadoutText(s.PsiGauge);
   return {std::move(temperature), std::move(pressure), s};
 }
+
+Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& constants, const GasTable& t,
+                             double tempF) {
+  GasState s = constants;
+  s.GasIndex = static_cast<float>(plan.gasRow);
+  s.TempF = tempF;
+  if (Done d = CalcPressure(s, t, plan.litre, plan.gram); !d) return PressureFault(d.fault());
+  const std::optional<double> atm = VapourPressureAtm(plan.gasRow, tempF);
+  const double vapour = atm ? GaugePsi(*atm, s.Patm) : std::numeric_limits<double>::quiet_NaN();
+  return ChartRow{{tempF, s.PsiGauge}, vapour};
+}

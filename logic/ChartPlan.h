@@ -111,3 +111,16 @@ struct Readout {
 };
 Readout ReadSlider(const GasState& s, const GasTable& t, std::int16_t value, std::string_view gas,
                    std::string_view litres, std::string_view grams, ShownGasNames shown = {});
+
+// One row of the chart's table: a point and the vapour pressure at its temperature, gauge psi,
+// NaN where no curve applies.
+struct ChartRow {
+  ChartPoint point;
+  double vapourPsiGauge = 0;
+};
+
+// The row at any temperature, its pressure computed as the sweep computes its points and its
+// vapour pressure as the chart's line; `s` gives the constants. For the same chart at another
+// step.
+Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& s, const GasTable& t,
+                             double tempF);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,52 @@ TEST(CommandLine, AnythingElseIsAUsageErrorOnStandardError) {
     EXPECT_EQ(reply->status, 2) << c.named;
     EXPECT_TRUE(reply->toStandardError) << c.named;
     EXPECT_EQ(reply->text, "gaseos: " + c.named + "\n" + help->text);
+  }
+}
+
+TEST(CommandLine, TheWindowNeedsADisplayUnlessItsPlatformDrawsOffScreen) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::vector<const char*> args;
+    bool opens;
+  };
+  const std::vector<Case> cases{
+      {{}, {}, false},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {}, false},
+      {{{"DISPLAY", ":0"}}, {}, true},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
+      {{}, {"-display", ":1"}, true},
+      {{{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
+      {{{"QT_QPA_PLATFORM", "minimal"}}, {}, true},
+      {{{"QT_QPA_PLATFORM", "xcb"}}, {}, false},
+      {{{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", ":0"}}, {}, true},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, {}, false},
+      {{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, {}, true},
+      {{{"QT_QPA_PLATFORM", "wayland;xcb"}}, {}, false},
+      {{}, {"-platform", "offscreen"}, true},
+      {{}, {"-platform=offscreen"}, true},
+      // The command line's platform wins over the environment's, as in Qt.
+      {{{"QT_QPA_PLATFORM", "offscreen"}}, {"-platform", "xcb"}, false},
+      {{{"DISPLAY", ":0"}}, {"-platform", "wayland"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> args = c.args;
+    args.insert(args.begin(), "gaseos");
+    const EnvironmentLookup env = [&c](const char* name) -> const char* {
+      const auto found = c.env.find(name);
+      return found == c.env.end() ? nullptr : found->second.c_str();
+    };
+    const std::optional<std::string> why =
+        NoDisplayReason(static_cast<int>(args.size()), args.data(), env);
+    std::string described;
+    for (const auto& [name, value] : c.env) described += name + "=" + value + " ";
+    for (const char* arg : c.args) described += std::string(arg) + " ";
+    EXPECT_EQ(!why.has_value(), c.opens) << described;
+    if (why) {
+      EXPECT_EQ(*why,
+                "gaseos: no display: the window needs a graphical session (DISPLAY or "
+                "WAYLAND_DISPLAY)\n");
+    }
   }
 }
 

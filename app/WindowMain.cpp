@@ -1,10 +1,11 @@
+// gaseos-window: the window, as the gaseos launcher starts it (or started by itself).
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <csignal>
-#include <cstdio>
 #include <optional>
 
 #include "app/CommandLine.h"
@@ -32,10 +33,7 @@ void QuitOnTerm(QApplication& app) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
-    std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
-    return reply->status;
-  }
+  if (const std::optional<int> status = AnswerBeforeWindow(argc, argv)) return *status;
   QApplication app(argc, argv);
   LoadTranslations(app);
   QGuiApplication::setDesktopFileName("io.github.gaseos.gaseos");

@@ -1,0 +1,44 @@
+#pragma once
+// One state calculated as the window calculates it when Calculate is clicked, with the summary
+// that Copy Results would copy of it, in English. The one place the command line runs the
+// calculation.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/Outcome.h"
+#include "logic/Panel.h"
+#include "logic/ResultSummary.h"
+#include "model/GasState.h"
+#include "model/GasTable.h"
+
+// The gas table with the record's constants, loaded once.
+struct GasModel {
+  GasTable table;
+  GasState loaded;
+};
+GasModel LoadGasModel();
+
+struct StateInput {
+  std::size_t gasRow = 0;
+  Unknown solve = Unknown::Pressure;
+  double tempF = 0;
+  // The given two; the solved one is not read.
+  double psiGauge = 0;
+  double litres = 0;
+  double grams = 0;
+};
+
+struct Calculated {
+  std::vector<SummaryRow> summary;  // as Copy Results writes it, notes included
+  std::vector<std::string> notes;   // in English
+};
+
+Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in);
+
+// The notes as the window's notes line shows them, "; " between two.
+std::string JoinedNotes(const std::vector<std::string>& notes);
+
+// A number as a field would hold it: the shortest text that reads back as the same double.
+std::string ShortestText(double x);

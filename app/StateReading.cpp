@@ -1,0 +1,55 @@
+#include "app/StateReading.h"
+
+#include "app/Texts.h"
+#include "app/Units.h"
+#include "logic/Panel.h"
+
+namespace {
+
+// Reads one given text into `into`; gives the problem, or nothing.
+std::string Read(const GivenText& given, Quantity q, double& into) {
+  const Reading reading = ReadQuantity(q, given.text, given.unit);
+  if (!reading.problem.empty()) return Concat(given.label, ": ", reading.problem);
+  into = reading.value;
+  return {};
+}
+
+}  // namespace
+
+std::string NotAGas(const GasTable& table, std::string_view text) {
+  std::string why = Concat(Quoted(text), " is not one of the ten gases: ");
+  for (std::size_t row = 0; row < GasCount; ++row) {
+    why.append(row == 0 ? "" : ", ").append(table.name[row]);
+  }
+  return why;
+}
+
+StateReading ReadState(const GasTable& table, const StateTexts& texts) {
+  StateReading out;
+  if (!texts.gas) return {{}, "no gas given"};
+  const std::optional<std::size_t> row = GasNamed(table, texts.gas->text);
+  if (!row) return {{}, NotAGas(table, texts.gas->text)};
+  out.input.gasRow = *row;
+  if (!texts.temperature) return {{}, "no temperature given"};
+  out.problem = Read(*texts.temperature, Quantity::Temperature, out.input.tempF);
+  int given = 0;
+  // The one not given is the one solved.
+  const auto take = [&out, &given](const std::optional<GivenText>& text, Quantity q,
+                                   Unknown unknown, double& into) {
+    if (!out.problem.empty()) return;
+    if (!text) {
+      out.input.solve = unknown;
+      return;
+    }
+    out.problem = Read(*text, q, into);
+    ++given;
+  };
+  take(texts.pressure, Quantity::Pressure, Unknown::Pressure, out.input.psiGauge);
+  take(texts.volume, Quantity::Volume, Unknown::Volume, out.input.litres);
+  take(texts.mass, Quantity::Mass, Unknown::Mass, out.input.grams);
+  if (out.problem.empty() && given != 2) {
+    out.problem =
+        Concat("give two of pressure, volume and mass (", std::to_string(given), " given)");
+  }
+  return out;
+}

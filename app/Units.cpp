@@ -1,0 +1,159 @@
+#include "app/Units.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/Texts.h"
+#include "core/NumberText.h"
+#include "logic/Panel.h"
+
+namespace {
+
+// One atmosphere in psi, as the gas model loads it.
+constexpr double PsiPerAtm = 14.6959;
+constexpr double CuInPerCuFt = 1728;
+
+// The window's own conversion of a field's value into its twin's unit.
+double AsTwin(Field from, double x) {
+  for (const LinkedField& pair : LinkedFields) {
+    if (pair.metric == from) return pair.toImperial(x);
+    if (pair.imperial == from) return pair.toMetric(x);
+  }
+  return NAN;
+}
+
+struct Unit {
+  Quantity quantity;
+  std::string_view name;
+  double (*toWorking)(double);
+};
+
+// The kelvin scale is the program's: 0 °C = 273.16 K, as the solvers convert back.
+constexpr std::array Units{
+    Unit{Quantity::Temperature, "F", [](double x) { return x; }},
+    Unit{Quantity::Temperature, "C", [](double x) { return (x * 9) / 5 + 32; }},
+    Unit{Quantity::Temperature, "K", [](double x) { return ((x - 273.16) * 9) / 5 + 32; }},
+    Unit{Quantity::Pressure, "psi", [](double x) { return x; }},
+    Unit{Quantity::Pressure, "psig", [](double x) { return x; }},
+    Unit{Quantity::Pressure, "Pa", [](double x) { return AsTwin(Field::Pascals, x); }},
+    Unit{Quantity::Pressure, "kPa", [](double x) { return AsTwin(Field::Pascals, x * 1e3); }},
+    Unit{Quantity::Pressure, "MPa", [](double x) { return AsTwin(Field::Pascals, x * 1e6); }},
+    Unit{Quantity::Pressure, "bar", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
+    Unit{Quantity::Pressure, "barg", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
+    Unit{Quantity::Pressure, "psia", [](double x) { return x - PsiPerAtm; }},
+    Unit{Quantity::Pressure, "bara",
+         [](double x) { return AsTwin(Field::Pascals, x * 1e5) - PsiPerAtm; }},
+    Unit{Quantity::Pressure, "atm", [](double x) { return (x - 1) * PsiPerAtm; }},
+    Unit{Quantity::Volume, "L", [](double x) { return x; }},
+    Unit{Quantity::Volume, "m3", [](double x) { return x * 1e3; }},
+    Unit{Quantity::Volume, "cuin", [](double x) { return AsTwin(Field::CubicInches, x); }},
+    Unit{Quantity::Volume, "ft3",
+         [](double x) { return AsTwin(Field::CubicInches, x * CuInPerCuFt); }},
+    Unit{Quantity::Mass, "g", [](double x) { return x; }},
+    Unit{Quantity::Mass, "kg", [](double x) { return x * 1e3; }},
+    Unit{Quantity::Mass, "lb", [](double x) { return AsTwin(Field::Pounds, x); }},
+    Unit{Quantity::TemperatureDifference, "F", [](double x) { return x; }},
+    Unit{Quantity::TemperatureDifference, "C", [](double x) { return (x * 9) / 5; }},
+    Unit{Quantity::TemperatureDifference, "K", [](double x) { return (x * 9) / 5; }},
+};
+
+const Unit* Named(Quantity q, std::string_view name) {
+  for (const Unit& u : Units) {
+    if (u.quantity == q && u.name == name) return &u;
+  }
+  return nullptr;
+}
+
+// The longest of the quantity's units that the text ends with ("kPa" before "Pa").
+const Unit* Ending(Quantity q, std::string_view text) {
+  const Unit* found = nullptr;
+  for (const Unit& u : Units) {
+    if (u.quantity == q && text.ends_with(u.name) && (!found || u.name.size() > found->name.size()))
+      found = &u;
+  }
+  return found;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+Reading Refused(std::string problem) {
+  return {0, std::move(problem)};
+}
+
+Reading NotANumber(Quantity q, std::string_view text, std::string_view number) {
+  std::string why = Concat(Quoted(text), " is not a number with a unit (", UnitList(q), ")");
+  if (number.find(',') != std::string_view::npos) why += "; the decimal point is '.'";
+  return Refused(why);
+}
+
+// A negative volume or mass, which the window never calculates from. A temperature below
+// absolute zero or a pressure below vacuum goes on to the calculation, which names it as the
+// window does, as it names a zero.
+std::string OutsideNature(Quantity q, double value, std::string_view text) {
+  if (!std::isfinite(value)) return Concat(Quoted(text), " is out of range");
+  if ((q == Quantity::Volume || q == Quantity::Mass) && value < 0) {
+    return Concat(Quoted(text), " is below zero");
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view QuantityName(Quantity q) {
+  switch (q) {
+    case Quantity::Temperature:
+      return "temperature";
+    case Quantity::Pressure:
+      return "pressure";
+    case Quantity::Volume:
+      return "volume";
+    case Quantity::Mass:
+      return "mass";
+    case Quantity::TemperatureDifference:
+      break;
+  }
+  return "temperature difference";
+}
+
+std::string UnitList(Quantity q) {
+  std::string list;
+  for (const Unit& u : Units) {
+    if (u.quantity != q) continue;
+    if (!list.empty()) list += ", ";
+    list += u.name;
+  }
+  return list;
+}
+
+bool IsUnitOf(Quantity q, std::string_view unit) {
+  return Named(q, unit) != nullptr;
+}
+
+Reading ReadQuantity(Quantity q, std::string_view text, std::string_view defaultUnit) {
+  const std::string_view given = Trimmed(text);
+  const Unit* unit = Ending(q, given);
+  std::string_view number = given;
+  if (unit) {
+    number.remove_suffix(unit->name.size());
+    if (!defaultUnit.empty() && unit->name != defaultUnit) {
+      return Refused(Concat(Quoted(text), " is in ", unit->name, ", the column in ", defaultUnit));
+    }
+  } else {
+    unit = Named(q, defaultUnit);
+  }
+  const Outcome<double> value = StrictValue(number);
+  if (!value && value.fault() == Fault::OutOfRange) {
+    return Refused(Concat(Quoted(text), " is out of range"));
+  }
+  if (!value) return NotANumber(q, text, number);
+  if (!unit) return Refused(Concat(Quoted(text), " has no unit: give one of ", UnitList(q)));
+  const double working = unit->toWorking(*value);
+  if (std::string problem = OutsideNature(q, working, text); !problem.empty()) {
+    return Refused(std::move(problem));
+  }
+  return {working, {}};
+}
