@@ -36,7 +36,7 @@ bool Example(WindowDriver& drive) {
 }
 
 bool Doubts(WindowDriver& drive) {
-  return !(Failed(drive.Type("Litre", "12,5")) || Failed(drive.Type("Start_F", "490")) ||
+  return !(Failed(drive.Type("Litre", "12 L")) || Failed(drive.Type("Start_F", "490")) ||
            Failed(drive.Tab()));
 }
 
