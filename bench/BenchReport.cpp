@@ -128,18 +128,23 @@ void Row(const QString& name, std::optional<double> value, const QString& unit,
               qPrintable(result));
 }
 
+// Against a reference, a ratio (unit x) or, in any other unit, how far the figure lies above it.
 void TargetRow(const Target& t, const QList<Figure>& figures) {
   std::optional<double> value = Find(figures, t.name);
   QString name = t.name;
+  QString target = "<= " + QString::number(t.limit) + " " + t.unit;
   if (!t.reference.isEmpty()) {
-    name += " / " + t.reference;
+    const bool ratio = t.unit == "x";
+    name += (ratio ? " / " : " - ") + t.reference;
+    if (!ratio) target = "<= +" + QString::number(t.limit) + " " + t.unit;
     const std::optional<double> ref = Find(figures, t.reference);
-    value = value && ref ? std::optional(*value / *ref) : std::nullopt;
+    if (value && ref) value = ratio ? *value / *ref : *value - *ref;
+    if (!ref) value = std::nullopt;
   }
   const double limit = t.limit * Scale(t.unit);
   const std::optional<bool> pass =
       value && !std::isnan(*value) ? std::optional(*value <= limit) : std::nullopt;
-  Row(name, value, t.unit, "<= " + QString::number(t.limit) + " " + t.unit, pass);
+  Row(name, value, t.unit, target, pass);
 }
 
 bool HasTarget(const QList<Target>& targets, const QString& name) {
