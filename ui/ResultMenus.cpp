@@ -157,8 +157,8 @@ void ResultMenus::Calculated() {
 std::vector<SummaryRow> ResultMenus::SummaryRows() const {
   const std::optional<CalculationRecord>& record = session_.LastCalculation();
   if (!record) return {};
-  std::vector<SummaryRow> rows = SummarizeResult(
-      *record, [](const Message& note) { return MessageText(note).toStdString(); });
+  std::vector<SummaryRow> rows =
+      SummarizeResult(*record, [](const Message& note) { return MessageText(note).toStdString(); });
   for (SummaryRow& row : rows) {
     row.quantity = Translated(row.quantity);
     if (!row.unit.empty()) row.unit = Translated(row.unit);
@@ -229,7 +229,8 @@ QString ResultMenus::ChartCaption(const ChartPlan& plan, const CalculationRecord
 QString ResultMenus::SheetStem() const {
   const CalculationRecord& r = *session_.LastCalculation();
   const GasState& s = r.state;
-  QStringList parts{QText(std::string(GasName(r.GasRow()))), QNumber(s.TempF) + QStringLiteral(" F")};
+  QStringList parts{QText(std::string(GasName(r.GasRow()))),
+                    QNumber(s.TempF) + QStringLiteral(" F")};
   if (r.solved != Unknown::Pressure) parts << QNumber(s.PsiGauge) + QStringLiteral(" psi");
   if (r.solved != Unknown::Volume) parts << QNumber(s.VolumeL) + QStringLiteral(" L");
   if (r.solved != Unknown::Mass) parts << QNumber(s.MassG) + QStringLiteral(" g");
