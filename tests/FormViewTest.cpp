@@ -29,6 +29,7 @@ class FormViewTest : public QObject, protected WindowFixture {
   void cleanup();
 
   void smallWindowScrollsToEveryControl();
+  void scrollBarsFollowTheWindowSizeInTheSameFrame();
   void tabScrollsTheFocusIntoView();
   void longTextShowsFromItsStartAfterAnyFocusChange_data();
   void longTextShowsFromItsStartAfterAnyFocusChange();
@@ -81,6 +82,18 @@ void FormViewTest::smallWindowScrollsToEveryControl() {
     const QRect designed(Px(c.at.left), Px(c.at.top), Px(c.at.width), Px(c.at.height));
     QCOMPARE(w->geometry(), designed);
   }
+}
+
+// A window grown to hold the whole form, as maximising does, paints its next frame without scroll
+// bars, and one shrunk again with them: no frame shows the bars of the size before.
+void FormViewTest::scrollBarsFollowTheWindowSizeInTheSameFrame() {
+  const QSize restored = window->size();
+  window->resize(restored + Scroll()->widget()->size());
+  QVERIFY(!Scroll()->horizontalScrollBar()->isVisible());
+  QVERIFY(!Scroll()->verticalScrollBar()->isVisible());
+  window->resize(restored);
+  QVERIFY(Scroll()->horizontalScrollBar()->isVisible());
+  QVERIFY(Scroll()->verticalScrollBar()->isVisible());
 }
 
 void FormViewTest::tabScrollsTheFocusIntoView() {
