@@ -124,7 +124,7 @@ void Row(const QString& name, std::optional<double> value, const QString& unit,
   if (value && !std::isnan(*value)) measured = Number(*value / Scale(unit)) + " " + unit;
   if (!value || std::isnan(*value)) complete = false;
   const QString result = !pass ? "-" : *pass ? "pass" : "FAIL";
-  std::printf("%-48s %14s %12s  %s\n", qPrintable(name), qPrintable(measured), qPrintable(target),
+  std::printf("%-60s %14s %12s  %s\n", qPrintable(name), qPrintable(measured), qPrintable(target),
               qPrintable(result));
 }
 
@@ -165,7 +165,7 @@ int main(int argc, char* argv[]) {
     figures += root.contains("benchmarks") ? BenchmarkFigures(root["benchmarks"].toArray())
                                            : ProbeFigures(root["results"].toArray());
   }
-  std::printf("%-48s %14s %12s  %s\n", "name", "measured", "target", "result");
+  std::printf("%-60s %14s %12s  %s\n", "name", "measured", "target", "result");
   for (const Target& t : targets) TargetRow(t, figures);
   for (const Figure& f : figures) {
     if (!HasTarget(targets, f.name)) Row(f.name, f.value, f.shown, "-", {});
