@@ -124,22 +124,27 @@ void Row(const QString& name, std::optional<double> value, const QString& unit,
   if (value && !std::isnan(*value)) measured = Number(*value / Scale(unit)) + " " + unit;
   if (!value || std::isnan(*value)) complete = false;
   const QString result = !pass ? "-" : *pass ? "pass" : "FAIL";
-  std::printf("%-48s %14s %12s  %s\n", qPrintable(name), qPrintable(measured), qPrintable(target),
+  std::printf("%-60s %14s %12s  %s\n", qPrintable(name), qPrintable(measured), qPrintable(target),
               qPrintable(result));
 }
 
+// Against a reference, a ratio (unit x) or, in any other unit, how far the figure lies above it.
 void TargetRow(const Target& t, const QList<Figure>& figures) {
   std::optional<double> value = Find(figures, t.name);
   QString name = t.name;
+  QString target = "<= " + QString::number(t.limit) + " " + t.unit;
   if (!t.reference.isEmpty()) {
-    name += " / " + t.reference;
+    const bool ratio = t.unit == "x";
+    name += (ratio ? " / " : " - ") + t.reference;
+    if (!ratio) target = "<= +" + QString::number(t.limit) + " " + t.unit;
     const std::optional<double> ref = Find(figures, t.reference);
-    value = value && ref ? std::optional(*value / *ref) : std::nullopt;
+    if (value && ref) value = ratio ? *value / *ref : *value - *ref;
+    if (!ref) value = std::nullopt;
   }
   const double limit = t.limit * Scale(t.unit);
   const std::optional<bool> pass =
       value && !std::isnan(*value) ? std::optional(*value <= limit) : std::nullopt;
-  Row(name, value, t.unit, "<= " + QString::number(t.limit) + " " + t.unit, pass);
+  Row(name, value, t.unit, target, pass);
 }
 
 bool HasTarget(const QList<Target>& targets, const QString& name) {
@@ -160,7 +165,7 @@ int main(int argc, char* argv[]) {
     figures += root.contains("benchmarks") ? BenchmarkFigures(root["benchmarks"].toArray())
                                            : ProbeFigures(root["results"].toArray());
   }
-  std::printf("%-48s %14s %12s  %s\n", "name", "measured", "target", "result");
+  std::printf("%-60s %14s %12s  %s\n", "name", "measured", "target", "result");
   for (const Target& t : targets) TargetRow(t, figures);
   for (const Figure& f : figures) {
     if (!HasTarget(targets, f.name)) Row(f.name, f.value, f.shown, "-", {});

@@ -1,6 +1,7 @@
 // Spawns the start-up probes in turn, 20 times each after one untimed warm-up run apiece, and
 // writes as JSON the median times from spawn to the first paint event (NAME) and to the end of
-// the first frame (NAMEPainted) of each.
+// the first frame (NAMEPainted) of each, and the median of its peak resident memory at that end
+// (NAMEPeak).
 //   gaseos-startup-driver OUT.json NAME=PROBE...
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@ std::string ReadAll(int fd) {
 
 struct Times {
   double firstPaint, painted;  // ns after the spawn
+  double peakKb;
 };
 
 Times SpawnToPaint(const std::string& probe) {
@@ -64,17 +66,26 @@ Times SpawnToPaint(const std::string& probe) {
   int status = 0;
   waitpid(pid, &status, 0);
   long long paint = 0, painted = 0;
+  long peakKb = 0;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      std::sscanf(printed.c_str(), "%lld %lld", &paint, &painted) != 2) {
+      std::sscanf(printed.c_str(), "%lld %lld %ld", &paint, &painted, &peakKb) != 3) {
     Quit(probe + " did not report a paint; run it with QT_QPA_PLATFORM=offscreen to see why");
   }
-  return {static_cast<double>(paint - spawned), static_cast<double>(painted - spawned)};
+  return {static_cast<double>(paint - spawned), static_cast<double>(painted - spawned),
+          static_cast<double>(peakKb)};
 }
 
 struct Probe {
   std::string name, path;
-  std::vector<double> firstPaint, painted;
+  std::vector<double> firstPaint, painted, peakKb;
 };
+
+void WritePeak(std::ofstream& json, const std::string& name, const std::vector<double>& kb) {
+  json << "    {\"name\": \"" << name << "\", \"value\": " << Median(kb)
+       << ", \"unit\": \"KiB\", \"runs_kib\": [";
+  for (std::size_t i = 0; i < kb.size(); ++i) json << (i != 0 ? ", " : "") << kb[i];
+  json << "]}";
+}
 
 }  // namespace
 
@@ -86,7 +97,7 @@ int main(int argc, char* argv[]) {
     const std::string arg = argv[i];
     const std::size_t eq = arg.find('=');
     if (eq == std::string::npos) Quit("not NAME=PROBE: " + arg);
-    probes.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
+    probes.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}});
   }
   for (const Probe& p : probes) SpawnToPaint(p.path);
   // In turn, so that a change in the machine's load falls on all alike.
@@ -95,6 +106,7 @@ int main(int argc, char* argv[]) {
       const Times t = SpawnToPaint(p.path);
       p.firstPaint.push_back(t.firstPaint);
       p.painted.push_back(t.painted);
+      p.peakKb.push_back(t.peakKb);
     }
   }
   std::ofstream json(argv[1]);
@@ -103,10 +115,12 @@ int main(int argc, char* argv[]) {
     WriteFigure(json, probes[i].name, probes[i].firstPaint);
     json << ",\n";
     WriteFigure(json, probes[i].name + "Painted", probes[i].painted);
+    json << ",\n";
+    WritePeak(json, probes[i].name + "Peak", probes[i].peakKb);
     json << (i + 1 < probes.size() ? ",\n" : "\n");
-    std::printf("%s: first paint %.1f ms, frame painted %.1f ms (medians of %d)\n",
+    std::printf("%s: first paint %.1f ms, frame painted %.1f ms, peak %.0f KiB (medians of %d)\n",
                 probes[i].name.c_str(), Median(probes[i].firstPaint) / 1e6,
-                Median(probes[i].painted) / 1e6, Runs);
+                Median(probes[i].painted) / 1e6, Median(probes[i].peakKb), Runs);
   }
   json << "  ]\n}\n";
   return json ? EXIT_SUCCESS : EXIT_FAILURE;

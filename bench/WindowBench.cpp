@@ -80,19 +80,19 @@ void BareLineEditKeystroke(benchmark::State& run) {
 }
 BENCHMARK(BareLineEditKeystroke)->Unit(benchmark::kMicrosecond);
 
-// From the press on Calcul (Gram losing the focus first, as a person's click does) until Psi
-// and Pasc hold the result. Emptying the pressure row again is not timed.
+// From the press on Calcul (the field after Psi losing the focus first, as a person's click
+// does) until Psi and Pasc hold the result. Emptying the pressure row again, by typing 0 into Psi
+// and leaving it for its twin to follow, is not timed.
 void CalculClick(benchmark::State& run) {
   Session s;
   EnterNitrogenPressureRow(s.drive);
   auto& psi = Control<QLineEdit>(s.drive, "Psi");
   auto& pasc = Control<QLineEdit>(s.drive, "Pasc");
-  auto& gram = Control<QLineEdit>(s.drive, "Gram");
   auto& calcul = Control<QPushButton>(s.drive, "Calcul");
   for (auto _ : run) {
-    psi.setText(QStringLiteral("0"));
-    pasc.setText(QStringLiteral("0"));
-    gram.setFocus();
+    Must(s.drive.Type("Psi", "0"));
+    Must(s.drive.Tab());
+    if (calcul.isHidden()) Abandon("Calcul is not shown after emptying the pressure row");
     PaintPending();
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(&calcul, Qt::LeftButton);

@@ -29,10 +29,12 @@ class FormViewTest : public QObject, protected WindowFixture {
   void cleanup();
 
   void smallWindowScrollsToEveryControl();
+  void scrollBarsFollowTheWindowSizeInTheSameFrame();
   void tabScrollsTheFocusIntoView();
   void longTextShowsFromItsStartAfterAnyFocusChange_data();
   void longTextShowsFromItsStartAfterAnyFocusChange();
   void tooltipCarriesATextWiderThanItsBox();
+  void tooltipFollowsTheRoomOfItsBox();
 
  private:
   QScrollArea* Scroll() const { return window->findChild<QScrollArea*>("FormScroll"); }
@@ -83,6 +85,18 @@ void FormViewTest::smallWindowScrollsToEveryControl() {
   }
 }
 
+// A window grown to hold the whole form, as maximising does, paints its next frame without scroll
+// bars, and one shrunk again with them: no frame shows the bars of the size before.
+void FormViewTest::scrollBarsFollowTheWindowSizeInTheSameFrame() {
+  const QSize restored = window->size();
+  window->resize(restored + Scroll()->widget()->size());
+  QVERIFY(!Scroll()->horizontalScrollBar()->isVisible());
+  QVERIFY(!Scroll()->verticalScrollBar()->isVisible());
+  window->resize(restored);
+  QVERIFY(Scroll()->horizontalScrollBar()->isVisible());
+  QVERIFY(Scroll()->verticalScrollBar()->isVisible());
+}
+
 void FormViewTest::tabScrollsTheFocusIntoView() {
   auto* exit = window->findChild<QWidget*>("Command2");
   QVERIFY(!InView(exit));
@@ -130,6 +144,20 @@ void FormViewTest::tooltipCarriesATextWiderThanItsBox() {
   Do(drive->Type("Litre", Long));
   QCOMPARE(box->toolTip(), Long + "\n" + tip);
   Do(drive->Type("Litre", "12"));
+  QCOMPARE(box->toolTip(), tip);
+}
+
+// The room is measured once per size, not per keystroke: a box made narrower or wider again
+// carries its text in its tooltip exactly while the text is wider than the box.
+void FormViewTest::tooltipFollowsTheRoomOfItsBox() {
+  QLineEdit* box = Edit("Litre");
+  Do(drive->Type("Litre", "12345"));
+  const QString tip = box->toolTip();
+  QVERIFY(!tip.startsWith("12345"));
+  const QSize designed = box->size();
+  box->resize(designed.width() / 4, designed.height());
+  QCOMPARE(box->toolTip(), "12345\n" + tip);
+  box->resize(designed);
   QCOMPARE(box->toolTip(), tip);
 }
 

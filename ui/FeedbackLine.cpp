@@ -79,10 +79,9 @@ FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
     setPalette(colours);
   }
 
+  // Its picture is drawn when it first shows: most sessions never fail.
   icon_ = new QLabel(this);
   icon_->setObjectName(name + QStringLiteral("Icon"));
-  const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
-  icon_->setPixmap(style()->standardIcon(look.icon).pixmap(QSize(side, side)));
   icon_->hide();
   text_ = new QLabel(this);
   text_->setObjectName(name);
@@ -133,6 +132,10 @@ void FeedbackLine::Show(const QString& text, const QString& outOfDate) {
   const bool appearing = tone_ == Tone::Information && shown && isHidden();
   if (tone_ == Tone::Information) setVisible(shown);
   setAutoFillBackground(shown && tone_ != Tone::Information);
+  if (shown && icon_->pixmap().isNull()) {
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    icon_->setPixmap(style()->standardIcon(LookOf(tone_).icon).pixmap(QSize(side, side)));
+  }
   icon_->setVisible(shown);
   update();
   // The label itself tells of its new name; a screen reader presents a notification when it

@@ -28,8 +28,8 @@ FieldEditing::FieldEditing(QWidget& window, QMenu& menu) : QObject(&menu), windo
   redo_ = Add(menu, "actionRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo,
               [](QLineEdit& f) { f.redo(); });
   menu.addSeparator();
-  cut_ = Add(menu, "actionCut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut,
-             [](QLineEdit& f) { f.cut(); });
+  cut_ =
+      Add(menu, "actionCut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut, [](QLineEdit& f) { f.cut(); });
   copy_ = Add(menu, "actionCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy,
               [](QLineEdit& f) { f.copy(); });
   paste_ = Add(menu, "actionPaste", QT_TR_NOOP("&Paste"), QKeySequence::Paste,

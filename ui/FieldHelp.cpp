@@ -17,14 +17,29 @@ class FieldView : public QObject {
   FieldView(QLineEdit* box, const QString& tip) : QObject(box), box_(box), tip_(tip) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &FieldView::UpdateTip);
-    UpdateTip();
+    UpdateRoom();
   }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) Entered(static_cast<QFocusEvent*>(event)->reason());
-    if (event->type() == QEvent::FocusOut) Left(static_cast<QFocusEvent*>(event)->reason());
-    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) UpdateTip();
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        Entered(static_cast<QFocusEvent*>(event)->reason());
+        UpdateRoom();
+        break;
+      case QEvent::FocusOut:
+        Left(static_cast<QFocusEvent*>(event)->reason());
+        UpdateRoom();
+        break;
+      case QEvent::Resize:
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+      case QEvent::EnabledChange:
+        UpdateRoom();
+        break;
+      default:
+        break;
+    }
     return false;
   }
 
@@ -43,9 +58,16 @@ class FieldView : public QObject {
     if (EntersOrLeaves(why)) box_->setCursorPosition(0);
   }
 
+  // The room for the text changes with the box's size, font, style and state (the focus among
+  // them), never with a keystroke.
+  void UpdateRoom() {
+    room_ = TextRoom(box_);
+    UpdateTip();
+  }
+
   void UpdateTip() {
     const QString text = box_->text();
-    const bool cut = box_->fontMetrics().horizontalAdvance(text) > TextRoom(box_);
+    const bool cut = box_->fontMetrics().horizontalAdvance(text) > room_;
     // Setting a tooltip tells the window and any screen reader, so only a new one is set.
     const QString tooltip = cut ? text + QLatin1Char('\n') + tip_ : tip_;
     if (tooltip != box_->toolTip()) box_->setToolTip(tooltip);
@@ -53,6 +75,7 @@ class FieldView : public QObject {
 
   QLineEdit* box_;
   QString tip_;
+  int room_ = 0;
 };
 
 }  // namespace

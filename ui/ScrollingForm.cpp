@@ -1,6 +1,7 @@
 #include "ui/ScrollingForm.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,10 +28,26 @@ constexpr Extent FormExtent() {
   return e;
 }
 
+// A scroll area learns its new scroll ranges only after it has laid out its bars for a new size,
+// and shows or hides the bars for them from a queued call. Maximising the window would paint one
+// frame with bars that the form no longer needs; laying the bars out again at once shows the
+// frame as it stays.
+class FormScrollArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    QEvent relayout(QEvent::LayoutRequest);
+    QScrollArea::event(&relayout);
+  }
+};
+
 }  // namespace
 
 QWidget* ScrollingFormArea(QMainWindow* window) {
-  auto* scroll = new QScrollArea(window);
+  auto* scroll = new FormScrollArea(window);
   scroll->setObjectName(QStringLiteral("FormScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
