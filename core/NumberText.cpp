@@ -283,15 +283,27 @@ double ValueOf(std::string_view text) {
   return Convert(text, span).value;
 }
 
-bool HasDecimalComma(std::string_view text) {
-  const NumberSpan span = Scanner(text, true).Scan();
-  if (!span.hasDigits) return false;
-  std::size_t at = span.end;
+namespace {
+
+bool CommaAndDigitAt(std::string_view text, std::size_t at) {
   while (at < text.size() && IsBlank(text[at])) ++at;
   if (at >= text.size() || text[at] != ',') return false;
   ++at;
   while (at < text.size() && IsBlank(text[at])) ++at;
   return at < text.size() && IsDigit(text[at]);
+}
+
+}  // namespace
+
+bool HasDecimalComma(std::string_view text) {
+  const NumberSpan span = Scanner(text, true).Scan();
+  return span.hasDigits && CommaAndDigitAt(text, span.end);
+}
+
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+  const NumberSpan span = Scanner(text, true).Scan();
+  if (!span.hasDigits) return {0.0, false};
+  return {Convert(text, span).value, CommaAndDigitAt(text, span.end)};
 }
 
 Outcome<double> StrictValue(std::string_view text) {

@@ -18,6 +18,13 @@ double ValueOf(std::string_view text);
 // decimal comma or a thousands separator, which ValueOf would cut at the comma.
 bool HasDecimalComma(std::string_view text);
 
+// ValueOf and HasDecimalComma of one text, read once.
+struct LeadingNumber {
+  double value = 0;
+  bool decimalComma = false;
+};
+LeadingNumber ReadLeadingNumber(std::string_view text);
+
 // Strict: apart from blanks at either end, exactly one number; anything else is NotANumber, a
 // number beyond the double range is OutOfRange.
 Outcome<double> StrictValue(std::string_view text);

@@ -101,16 +101,24 @@ Calculator::Calculator() {
 }
 
 void Calculator::SetGasNames(std::vector<std::string> names) {
-  if (names.size() == GasCount) gasEntries_ = std::move(names);
+  if (names.size() != GasCount) return;
+  gasEntries_ = std::move(names);
+  readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasEntries_).has_value();
 }
 
 // ------------------------------------------------------------------------------------ events
 
+// A keystroke, the commonest event: the notes, the marks and what is out of date are worked
+// out again only when it can change them.
 Answer Calculator::Edited(Field f, std::string_view text) {
   Begin();
+  viewsChanged_ = false;
   const bool changed = texts_[f] != text;
   texts_[f] = std::string(text);
-  if (changed) TextChanged(f);
+  if (changed) {
+    const bool readoutRead = f == Field::Gas || f == Field::Grams || f == Field::Litres;
+    viewsChanged_ = TextChanged(f) || (readoutRead && resultSource_ == ResultSource::Readout);
+  }
   if (f == Field::Gas) GasTyped();
   return Finish();
 }
@@ -271,15 +279,12 @@ std::vector<StaleField> Calculator::Stale() const {
 
 void Calculator::Begin() {
   answer_ = Answer{};
+  viewsChanged_ = true;
 }
 
 Answer Calculator::Finish() {
   Answer a = std::move(answer_);
-  answer_ = Answer{};
-  const PerField<std::string>& t = texts_;
-  missing_ =
-      MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
-                               t[Field::Pascals], t[Field::Litres], t[Field::Grams], gasEntries_});
+  missing_ = Readiness();
   if (missing_ != shownMissing_) {
     a.calculate = CalculatePlace{missing_};
     shownMissing_ = missing_;
@@ -287,6 +292,11 @@ Answer Calculator::Finish() {
   const bool chartStale = chart_ && ChartInputsNow() != chartInputs_;
   if (chartStale != chartStale_) a.chartStale = chartStale;
   chartStale_ = chartStale;
+  if (viewsChanged_) ShowViews(a);
+  return a;
+}
+
+void Calculator::ShowViews(Answer& a) {
   if (std::vector<NoteLine> notes = Notes(); notes != shownNotes_) {
     shownNotes_ = notes;
     a.notes = std::move(notes);
@@ -299,7 +309,24 @@ Answer Calculator::Finish() {
     shownStale_ = stale;
     a.stale = std::move(stale);
   }
-  return a;
+}
+
+std::optional<Unknown> Calculator::Readiness() {
+  const auto reread = [this](Field f, double& value) {
+    if (readTexts_[f] == texts_[f]) return;
+    readTexts_[f] = texts_[f];
+    value = ReadinessValue(texts_[f]);
+  };
+  reread(Field::Celsius, readValues_.celsius);
+  reread(Field::Fahrenheit, readValues_.fahrenheit);
+  reread(Field::Pascals, readValues_.pascals);
+  reread(Field::Litres, readValues_.litres);
+  reread(Field::Grams, readValues_.grams);
+  if (readTexts_[Field::Gas] != texts_[Field::Gas]) {
+    readTexts_[Field::Gas] = texts_[Field::Gas];
+    readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasEntries_).has_value();
+  }
+  return MissingQuantity(readValues_);
 }
 
 // A text the program writes counts as the field's starting text, and an input note on the
@@ -315,14 +342,16 @@ void Calculator::Write(Field f, std::string text) {
 
 // A result rewritten, by the user or by its twin, is no result of that calculation any more;
 // any other change of what a calculation reads puts its results out of date.
-void Calculator::TextChanged(Field f) {
-  if (f == Field::Start || f == Field::Stop) return;
+bool Calculator::TextChanged(Field f) {
+  if (f == Field::Start || f == Field::Stop) return false;
   const auto result = std::find(results_.begin(), results_.end(), f);
   if (result != results_.end()) {
     results_.erase(result);
-    return;
+    return true;
   }
-  if (f != Field::Newton && !results_.empty()) resultsStale_ = true;
+  if (f == Field::Newton || results_.empty() || resultsStale_) return false;
+  resultsStale_ = true;
+  return true;
 }
 
 void Calculator::Fail(Message failure, std::vector<Field> concerned) {
@@ -423,9 +452,7 @@ bool Calculator::Refuses(const std::vector<Field>& read) {
 
 void Calculator::Calculate() {
   const PerField<std::string>& t = texts_;
-  missing_ =
-      MissingQuantity(table_, {t[Field::Celsius], t[Field::Fahrenheit], t[Field::Gas],
-                               t[Field::Pascals], t[Field::Litres], t[Field::Grams], gasEntries_});
+  missing_ = Readiness();
   if (!missing_) return;
   const Unknown unknown = *missing_;
   if (Refuses(ReadBy(unknown))) return;

@@ -130,9 +130,12 @@ class Calculator {
 
   void Begin();
   Answer Finish();
+  std::optional<Unknown> Readiness();
 
+  void ShowViews(Answer& a);
   void Write(Field f, std::string text);
-  void TextChanged(Field f);
+  // Whether the change put results out of date or took a field out of them.
+  bool TextChanged(Field f);
   void Fail(Message failure, std::vector<Field> concerned = {});
   void Fail(Fault fault, std::vector<Field> concerned = {});
   void Succeed();
@@ -161,6 +164,9 @@ class Calculator {
   PerField<std::string> starting_;  // at the focus's arrival or the program's last write
   PerField<std::optional<Message>> inputNotes_;
   std::optional<Unknown> missing_;
+  // The texts readiness last read and what it read in them: a keystroke changes one field.
+  PerField<std::string> readTexts_;
+  ReadyValues readValues_;
   std::optional<Message> failure_;
   std::vector<Field> failureFields_;
   std::array<std::optional<BrokenPair>, 4> brokenPairs_{};
@@ -178,6 +184,7 @@ class Calculator {
   std::vector<Message> resultNotes_;
   ResultSource resultSource_ = ResultSource::None;
 
+  bool viewsChanged_ = true;  // whether this event may have changed the views below
   // The views last reported, to answer only what changed.
   std::vector<NoteLine> shownNotes_;
   std::vector<Mark> shownMarks_;

@@ -39,11 +39,6 @@ double LbToGram(double x) {
   return x * 453.592;
 }
 
-// A comma number is given but cannot be read; its value never decides readiness.
-double ReadinessValue(std::string_view text) {
-  return HasDecimalComma(text) ? 1 : ValueOf(text);
-}
-
 // The next code point of UTF-8 text from `i` on, lower-cased where it is a capital of the Latin
 // alphabets (ASCII, Latin-1, Latin Extended-A), which is all that gas names are written in. A
 // byte that starts no sequence stands for itself.
@@ -122,12 +117,23 @@ void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_vi
   }
 }
 
+// A comma number is given but cannot be read; its value never decides readiness.
+double ReadinessValue(std::string_view text) {
+  const LeadingNumber read = ReadLeadingNumber(text);
+  return read.decimalComma ? 1 : read.value;
+}
+
 std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in) {
-  if (ReadinessValue(in.celsius) == 0 && ReadinessValue(in.fahrenheit) == 0) return std::nullopt;
-  const double p = ReadinessValue(in.pascals);
-  const double v = ReadinessValue(in.litres);
-  const double m = ReadinessValue(in.grams);
-  const bool g = GasNamed(t, in.gas, in.gasNames).has_value();
+  return MissingQuantity(ReadyValues{ReadinessValue(in.celsius), ReadinessValue(in.fahrenheit),
+                                     ReadinessValue(in.pascals), ReadinessValue(in.litres),
+                                     ReadinessValue(in.grams),
+                                     GasNamed(t, in.gas, in.gasNames).has_value()});
+}
+
+std::optional<Unknown> MissingQuantity(const ReadyValues& in) {
+  if (in.celsius == 0 && in.fahrenheit == 0) return std::nullopt;
+  const double p = in.pascals, v = in.litres, m = in.grams;
+  const bool g = in.gasNamed;
   if (p > 0 && v > 0 && m == 0 && g) return Unknown::Mass;
   if (p > 0 && v == 0 && m > 0 && g) return Unknown::Volume;
   if (p == 0 && v > 0 && m > 0 && g) return Unknown::Pressure;

@@ -51,6 +51,17 @@ struct ReadyTexts {
 // never taken for the missing quantity and overwritten.
 std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in);
 
+// The same decision from the fields' values as ReadinessValue reads them and whether the gas
+// text names a gas, for a caller that keeps them from one event to the next.
+struct ReadyValues {
+  double celsius = 0, fahrenheit = 0, pascals = 0, litres = 0, grams = 0;
+  bool gasNamed = false;
+};
+std::optional<Unknown> MissingQuantity(const ReadyValues& in);
+
+// A field's text as readiness reads it: its leading number, or given (1) with a decimal comma.
+double ReadinessValue(std::string_view text);
+
 // One pair of linked fields: the metric field, its imperial twin and the two conversions.
 struct LinkedField {
   Field metric;

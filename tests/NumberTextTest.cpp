@@ -102,6 +102,12 @@ TEST(HasDecimalComma, FindsANumberFollowedByACommaAndADigit) {
   for (const char* text : {"12.5", "12,", "12, g", ",5", "abc,5", "", "100 g", "1;5"}) {
     EXPECT_FALSE(HasDecimalComma(text)) << text;
   }
+  // Both at once, as readiness reads a field on every keystroke.
+  for (const char* text : {"12,5g", "100 g", "-0,5", "abc", "1e3,2"}) {
+    const LeadingNumber read = ReadLeadingNumber(text);
+    EXPECT_EQ(read.value, ValueOf(text)) << text;
+    EXPECT_EQ(read.decimalComma, HasDecimalComma(text)) << text;
+  }
 }
 
 TEST(TextOfSignificant, RoundsToTheDigitsGiven) {

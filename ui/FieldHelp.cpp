@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "ui/FieldWatch.h"
 #include "ui/TextFit.h"
@@ -62,12 +63,29 @@ class FieldView : public QObject {
   // them), never with a keystroke.
   void UpdateRoom() {
     room_ = TextRoom(box_);
+    const QFontMetrics metrics = box_->fontMetrics();
+    widest_ = std::max(1, metrics.maxWidth());
+    widestFigure_ = 1;
+    for (const QChar c : NumberCharacters) {
+      widestFigure_ = std::max(widestFigure_, metrics.horizontalAdvance(c));
+    }
     UpdateTip();
+  }
+
+  // A text whose characters, each as wide as the widest it could be, fill no more than the room
+  // fits without being shaped: a number that a keystroke changes is seldom measured.
+  bool Cut(const QString& text) const {
+    const bool figures =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return NumberCharacters.contains(c); });
+    if (text.size() * (figures ? widestFigure_ : widest_) <= room_) return false;
+    return box_->fontMetrics().horizontalAdvance(text) > room_;
   }
 
   void UpdateTip() {
     const QString text = box_->text();
-    const bool cut = box_->fontMetrics().horizontalAdvance(text) > room_;
+    const bool cut = Cut(text);
+    if (!cut && !cut_) return;  // the tooltip is the plain tip already
+    cut_ = cut;
     // Setting a tooltip tells the window and any screen reader, so only a new one is set.
     const QString tooltip = cut ? text + QLatin1Char('\n') + tip_ : tip_;
     if (tooltip != box_->toolTip()) box_->setToolTip(tooltip);
@@ -76,6 +94,10 @@ class FieldView : public QObject {
   QLineEdit* box_;
   QString tip_;
   int room_ = 0;
+  static constexpr QStringView NumberCharacters = u"0123456789.-+eE";
+  bool cut_ = true;       // whether the tooltip may hold the text: set at first
+  int widest_ = 1;        // the widest character of the box's font, in pixels
+  int widestFigure_ = 1;  // the widest of the characters of a number
 };
 
 }  // namespace
