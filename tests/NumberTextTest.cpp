@@ -36,6 +36,13 @@ std::string Repeat(char c, std::size_t count) {
   return std::string(count, c);
 }
 
+// Appended piece by piece: GCC 12 misreads a literal put before a string (-Wrestrict).
+std::string Cat(std::initializer_list<std::string> parts) {
+  std::string text;
+  for (const std::string& part : parts) text.append(part);
+  return text;
+}
+
 TEST(ProcessLocale, GermanRunReallyHasADecimalComma) {
   const char* wanted = std::getenv("LC_ALL");
   if (wanted == nullptr || std::string_view(wanted).substr(0, 5) != "de_DE") {
@@ -79,13 +86,13 @@ TEST(ValueOf, BeyondTheDoubleRangeGivesInfinityAndBelowItZero) {
       {"1e-400", 0},
       {"-1e-400", 0},
       {"1.8e308", kInf},
-      {"1" + Repeat('0', 400), kInf},
-      {"-" + Repeat('9', 100000), -kInf},
-      {"0." + Repeat('0', 400) + "1", 0},
-      {"1e" + Repeat('9', 30), kInf},
-      {"1e-" + Repeat('9', 30), 0},
-      {"0e" + Repeat('9', 30), 0},
-      {"0." + Repeat('0', 500) + "1e600", 1e99},
+      {Cat({"1", Repeat('0', 400)}), kInf},
+      {Cat({"-", Repeat('9', 100000)}), -kInf},
+      {Cat({"0.", Repeat('0', 400), "1"}), 0},
+      {Cat({"1e", Repeat('9', 30)}), kInf},
+      {Cat({"1e-", Repeat('9', 30)}), 0},
+      {Cat({"0e", Repeat('9', 30)}), 0},
+      {Cat({"0.", Repeat('0', 500), "1e600"}), 1e99},
       {"4.94065645841247e-324", kMinSubnormal},
       {"1 e 4 0 0", kInf},
   };
@@ -146,8 +153,8 @@ TEST(StrictValue, RejectsEverythingElse) {
     ASSERT_FALSE(read.ok()) << '"' << text << '"';
     EXPECT_EQ(read.fault(), Fault::NotANumber) << '"' << text << '"';
   }
-  const std::vector<std::string> tooLarge = {"1e400", "-1e400", "1.8e308", "1" + Repeat('0', 400),
-                                             "1e" + Repeat('9', 30)};
+  const std::vector<std::string> tooLarge = {
+      "1e400", "-1e400", "1.8e308", Cat({"1", Repeat('0', 400)}), Cat({"1e", Repeat('9', 30)})};
   for (const auto& text : tooLarge) {
     const Outcome<double> read = StrictValue(text);
     ASSERT_FALSE(read.ok()) << '"' << text.substr(0, 40) << '"';
