@@ -20,7 +20,7 @@ bool IsBlank(char c) {
 }
 
 // The leading number of a lenient read, blanks removed; empty when there is none.
-std::string LeadingNumber(std::string_view text) {
+std::string LeadingNumberText(std::string_view text) {
   std::string s;
   for (char c : text)
     if (!IsBlank(c)) s += c;
@@ -54,7 +54,7 @@ bool IsOneNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   if (text.find_first_of(" \t\n") != std::string_view::npos) return false;
-  return !text.empty() && LeadingNumber(text).size() == text.size();
+  return !text.empty() && LeadingNumberText(text).size() == text.size();
 }
 
 void Check(bool holds) {
@@ -66,9 +66,11 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  const std::string lead = LeadingNumber(text);
+  const std::string lead = LeadingNumberText(text);
   const double lenient = ValueOf(text);
   Check(lead.empty() ? lenient == 0 : lenient == std::strtod(lead.c_str(), nullptr));
+  const LeadingNumber once = ReadLeadingNumber(text);
+  Check(once.value == lenient && once.decimalComma == HasDecimalComma(text));
 
   const Outcome<double> strict = StrictValue(text);
   Check(strict.ok() || strict.fault() == Fault::NotANumber || strict.fault() == Fault::OutOfRange);
