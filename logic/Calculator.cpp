@@ -12,17 +12,6 @@ bool Blank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-bool Contains(const std::vector<Field>& fields, Field f) {
-  return std::find(fields.begin(), fields.end(), f) != fields.end();
-}
-
 // The fields the solver of each unknown reads.
 std::vector<Field> ReadBy(Unknown unknown) {
   switch (unknown) {
@@ -68,23 +57,6 @@ std::vector<Field> CalculationFaultFields(Fault fault, Unknown unknown) {
       return {Field::Psi};
     default:
       return RowOf(unknown);
-  }
-}
-
-std::vector<Field> ChartFaultFields(Fault fault) {
-  switch (fault) {
-    case Fault::NoStopChosen:
-      return {Field::Stop};
-    case Fault::StartNotANumber:
-    case Fault::NoStopPossible:
-    case Fault::StopNotAboveStart:
-      return {Field::Start};
-    case Fault::NoMassOrVolume:
-      return {Field::Grams, Field::Litres};
-    case Fault::NoGasChosen:
-      return {Field::Gas};
-    default:
-      return {};
   }
 }
 
@@ -192,87 +164,10 @@ Answer Calculator::CalculateClicked() {
   return Finish();
 }
 
-Answer Calculator::RangeClicked() {
-  Begin();
-  if (Refuses({Field::Grams, Field::Litres})) return Finish();
-  const Outcome<ChartPlan> plan =
-      PlanChart(state_, table_,
-                {texts_[Field::Start], texts_[Field::Stop], texts_[Field::Grams],
-                 texts_[Field::Gas], texts_[Field::Litres], gasEntries_});
-  if (!plan) {
-    Fail(plan.fault(), ChartFaultFields(plan.fault()));
-    return Finish();
-  }
-  Succeed();
-  chart_ = *plan;
-  chartInputs_ = ChartInputsNow();
-  answer_.chartDrawn = true;
-  // The chart's own notes stand even where the readout at its start fails.
-  resultNotes_ = plan->notes;
-  resultSource_ = ResultSource::Readout;
-  readoutInputs_ = ReadoutInputs();
-  Readout(plan->sliderValue, true);
-  return Finish();
-}
-
-Answer Calculator::SliderMoved(int value) {
-  Begin();
-  Readout(value);
-  return Finish();
-}
-
 Answer Calculator::Exit() {
   Begin();
   answer_.quit = true;
   return Finish();
-}
-
-// ------------------------------------------------------------------------------------- views
-
-std::vector<NoteLine> Calculator::Notes() const {
-  std::vector<NoteLine> lines;
-  for (Field f : AllFields()) {
-    if (inputNotes_[f]) lines.push_back({*inputNotes_[f], false});
-  }
-  bool stale = false;
-  if (resultSource_ == ResultSource::Calculation) stale = resultsStale_ || results_.empty();
-  if (resultSource_ == ResultSource::Readout) stale = ReadoutStale();
-  for (const Message& note : resultNotes_) lines.push_back({note, stale});
-  return lines;
-}
-
-std::vector<Mark> Calculator::Marks() const {
-  std::vector<Mark> marks;
-  for (Field f : AllFields()) {
-    Mark mark{f, {}};
-    if (inputNotes_[f]) mark.messages.push_back(*inputNotes_[f]);
-    if (failure_ && Contains(failureFields_, f)) mark.messages.push_back(*failure_);
-    if (lastCalculation_ && f != Field::Newton && Contains(results_, f)) {
-      const std::vector<Message>& notes = lastCalculation_->resultNotes;
-      mark.messages.insert(mark.messages.end(), notes.begin(), notes.end());
-    }
-    if (!mark.messages.empty()) marks.push_back(std::move(mark));
-  }
-  return marks;
-}
-
-std::vector<StaleField> Calculator::Stale() const {
-  std::vector<StaleField> stale;
-  const auto listed = [&stale](Field f) {
-    return std::any_of(stale.begin(), stale.end(),
-                       [f](const StaleField& s) { return s.field == f; });
-  };
-  if (resultsStale_) {
-    if (const std::optional<Message> why = ComputedFor()) {
-      for (Field f : results_) stale.push_back({f, *why});
-    }
-  }
-  for (const std::optional<BrokenPair>& broken : brokenPairs_) {
-    if (!broken) continue;
-    const Field twin = TwinOf(broken->field);
-    if (!listed(twin)) stale.push_back({twin, {MessageId::TwinNotConverted, {broken->field}}});
-  }
-  return stale;
 }
 
 // ---------------------------------------------------------------------------------- internals
@@ -294,21 +189,6 @@ Answer Calculator::Finish() {
   chartStale_ = chartStale;
   if (viewsChanged_) ShowViews(a);
   return a;
-}
-
-void Calculator::ShowViews(Answer& a) {
-  if (std::vector<NoteLine> notes = Notes(); notes != shownNotes_) {
-    shownNotes_ = notes;
-    a.notes = std::move(notes);
-  }
-  if (std::vector<Mark> marks = Marks(); marks != shownMarks_) {
-    shownMarks_ = marks;
-    a.marks = std::move(marks);
-  }
-  if (std::vector<StaleField> stale = Stale(); stale != shownStale_) {
-    shownStale_ = stale;
-    a.stale = std::move(stale);
-  }
 }
 
 std::optional<Unknown> Calculator::Readiness() {
@@ -491,64 +371,4 @@ void Calculator::Calculate() {
   resultSource_ = ResultSource::Calculation;
   lastCalculation_ = std::move(solved);
   answer_.calculated = true;
-}
-
-void Calculator::Readout(int value, bool withChart) {
-  const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
-  const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
-                                 texts_[Field::Litres], texts_[Field::Grams], gasEntries_);
-  const ChartInputsSeen now = ReadoutInputs();
-  ChartInputsSeen drawn = chartInputs_;
-  drawn.start.clear();
-  drawn.stop.clear();
-  ReadoutView view{r.temperature, {}, chart_ && now != drawn};
-  const bool refused = Refuses({Field::Grams, Field::Litres});
-  if (!refused && r.pressure) view.pressure = *r.pressure;
-  answer_.readout = view;
-  if (refused) return;
-  // A chart that starts where there is no gas state is drawn all the same: its note says so.
-  if (!r.pressure && withChart && r.pressure.fault() == Fault::NoGasState) return;
-  if (!r.pressure) return Fail(r.pressure.fault());
-  Succeed();
-  readoutInputs_ = now;
-  resultNotes_ = chart_ ? chart_->notes : std::vector<Message>{};
-  const std::vector<Message> notes = ResultNotes(r.state, table_, false);
-  resultNotes_.insert(resultNotes_.end(), notes.begin(), notes.end());
-  resultSource_ = ResultSource::Readout;
-}
-
-Calculator::ChartInputsSeen Calculator::ChartInputsNow() const {
-  return {GasNamed(table_, texts_[Field::Gas], gasEntries_), texts_[Field::Grams],
-          texts_[Field::Litres], texts_[Field::Start], texts_[Field::Stop]};
-}
-
-// A readout reads the gas, the mass and the volume, not the chart's range.
-Calculator::ChartInputsSeen Calculator::ReadoutInputs() const {
-  ChartInputsSeen now = ChartInputsNow();
-  now.start.clear();
-  now.stop.clear();
-  return now;
-}
-
-bool Calculator::ReadoutStale() const {
-  return ReadoutInputs() != readoutInputs_;
-}
-
-std::optional<Message> Calculator::ComputedFor() const {
-  if (!lastCalculation_) return std::nullopt;
-  const PerField<std::string>& in = calculationInputs_;
-  const GasArg gas{lastCalculation_->GasRow(), false};
-  const std::string tempF = Shown(Trimmed(in[Field::Fahrenheit]));
-  const auto shown = [&in](Field f) { return Shown(Trimmed(in[f])); };
-  switch (lastCalculation_->solved) {
-    case Unknown::Pressure:
-      return Message{MessageId::ComputedForPressure,
-                     {gas, tempF, shown(Field::Litres), shown(Field::Grams)}};
-    case Unknown::Volume:
-      return Message{MessageId::ComputedForVolume,
-                     {gas, tempF, shown(Field::Psi), shown(Field::Grams)}};
-    case Unknown::Mass:
-      break;
-  }
-  return Message{MessageId::ComputedForMass, {gas, tempF, shown(Field::Psi), shown(Field::Litres)}};
 }
