@@ -994,7 +994,7 @@ void ResultMenusTest::f1OpensTheManual() {
   const QString text = manual->findChild<QTextBrowser*>("ManualText")->toPlainText();
   for (const char* part :
        {"Nitrogen", "111.70184", "−60 °F to 500 °F", "Mass must not be zero",
-        "Choose a gas from the list", "is read as 12", "Calculation Sheet", "Ctrl+Shift+C"}) {
+        "Choose a gas from the list", "is read as 100", "Calculation Sheet", "Ctrl+Shift+C"}) {
     QVERIFY2(text.contains(part), part);
   }
   // Read as Markdown, not shown as its source.
