@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;  // with its dashes
   bool takesValue = true;
 };
@@ -25,4 +25,4 @@ struct Arguments {
   bool Has(std::string_view name) const { return Value(name).has_value(); }
 };
 
-Arguments ParseArguments(std::span<const char* const> args, std::span<const OptionSpec> specs);
+Arguments ParseArguments(std::span<const char* const> args, std::span<const KnownOption> known);

@@ -49,7 +49,7 @@ constexpr std::string_view CalcUsage =
     "window's message on standard error, or in the row's error column); 2 the arguments\n"
     "or the batch file's header cannot be taken.\n";
 
-constexpr std::array<OptionSpec, 7> CalcOptions{{
+constexpr std::array<KnownOption, 7> CalcOptions{{
     {"--temperature"},
     {"--pressure"},
     {"--volume"},

@@ -47,7 +47,7 @@ constexpr std::string_view ChartUsage =
     "Exit status: 0 printed; 1 the chart cannot be computed (the window's message on\n"
     "standard error); 2 the arguments cannot be taken.\n";
 
-constexpr std::array<OptionSpec, 5> ChartOptions{{
+constexpr std::array<KnownOption, 5> ChartOptions{{
     {"--mass"},
     {"--volume"},
     {"--from"},
