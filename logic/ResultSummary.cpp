@@ -26,6 +26,19 @@ const char* SolvedWord(Unknown solved) {
   return TRANSLATABLE("ResultSummary", "mass");
 }
 
+// The quantity of the rows that hold what was solved for, as those rows name it.
+const char* SolvedQuantity(Unknown solved) {
+  switch (solved) {
+    case Unknown::Pressure:
+      return TRANSLATABLE("ResultSummary", "Pressure");
+    case Unknown::Volume:
+      return TRANSLATABLE("ResultSummary", "Volume");
+    case Unknown::Mass:
+      break;
+  }
+  return TRANSLATABLE("ResultSummary", "Mass");
+}
+
 // A tab or a line break inside a cell would split it into further columns or rows.
 std::string OneCell(std::string_view text) {
   std::string cell(text);
@@ -63,7 +76,7 @@ SummaryRow NotesRow(const std::vector<Message>& notes, const NoteText& noteText)
 std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteText& noteText) {
   const GasState& s = r.state;
   const double idealAtm = (s.Rgas * s.TempK) / s.MolarVol;
-  return {
+  std::vector<SummaryRow> rows = {
       {TRANSLATABLE("ResultSummary", "Gas"), std::string(GasName(r.GasRow())), ""},
       {TRANSLATABLE("ResultSummary", "Temperature"), Full(s.TempF),
        TRANSLATABLE("ResultSummary", "°F")},
@@ -96,6 +109,8 @@ std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteTe
       NewtonRow(r),
       NotesRow(r.notes, noteText),
   };
+  for (SummaryRow& row : rows) row.solvedFor = row.quantity == SolvedQuantity(r.solved);
+  return rows;
 }
 
 std::string JoinTabbed(const std::vector<SummaryRow>& rows) {

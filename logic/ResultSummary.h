@@ -17,6 +17,7 @@ struct SummaryRow {
   std::string value;
   std::string unit;
   bool wordValue = false;  // the value is one of this program's own words, not a number or notes
+  bool solvedFor = false;  // the row holds the quantity the calculation solved for
 };
 
 // How a note is written into the summary: in English for other programs, or as the window

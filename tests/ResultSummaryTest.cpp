@@ -107,6 +107,8 @@ TEST_F(SummaryTest, WorkedExampleAgreesWithTheEquationAndTheIdealGasLaw) {
   EXPECT_NEAR(Value("Ideal-gas pressure at the same T and v", "psi gauge"), (ideal - 1) * PsiPerAtm,
               1e-9);
   EXPECT_EQ(RowOf(rows, "Computed", "").value, "pressure");
+  for (const SummaryRow& row : rows)
+    EXPECT_EQ(row.solvedFor, row.quantity == "Pressure") << row.quantity;
   EXPECT_EQ(RowOf(rows, "Last Newton step", "").value, "none: the pressure is computed directly");
   EXPECT_EQ(RowOf(rows, "Notes", "").value, "none");
 }
@@ -137,6 +139,9 @@ TEST_F(SummaryTest, SolvedVolumeAndMassAreRootsOfTheEquation) {
     EXPECT_NEAR(Value(c.solvedUnit == std::string("L") ? "Volume" : "Mass", c.solvedUnit), c.solved,
                 1e-5 * c.solved);
     EXPECT_EQ(RowOf(rows, "Computed", "").value, c.word);
+    const std::string quantity = c.solvedUnit == std::string("L") ? "Volume" : "Mass";
+    for (const SummaryRow& row : rows)
+      EXPECT_EQ(row.solvedFor, row.quantity == quantity) << row.quantity;
     ASSERT_FALSE(newtonText.empty());
     EXPECT_EQ(RowOf(rows, "Last Newton step", "L/mol").value, newtonText);
   }

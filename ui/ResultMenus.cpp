@@ -51,19 +51,6 @@ QString KeysOf(const QAction* action) {
   return keys.join(QStringLiteral(", "));
 }
 
-// The summary's quantity of the rows that hold what was solved for.
-const char* SolvedQuantity(Unknown solved) {
-  switch (solved) {
-    case Unknown::Pressure:
-      return "Pressure";
-    case Unknown::Volume:
-      return "Volume";
-    case Unknown::Mass:
-      break;
-  }
-  return "Mass";
-}
-
 // The suffixes in a filter such as "JPEG image (*.jpg *.jpeg)", the first one the filter's own.
 QStringList FilterSuffixes(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
@@ -186,11 +173,8 @@ CalculationSheet ResultMenus::SheetData() const {
   sheet.made = QDateTime::currentDateTime();
   sheet.gas = GasText({k, false});
   sheet.subject = tr("%1, by the Beattie–Bridgeman equation of state").arg(sheet.gas);
-  const QString solved =
-      QCoreApplication::translate("ResultSummary", SolvedQuantity(record.solved));
   for (const SummaryRow& row : SheetRows()) {
-    const QString quantity = QText(row.quantity);
-    sheet.rows << SheetRow{quantity, QText(row.value), QText(row.unit), quantity == solved};
+    sheet.rows << SheetRow{QText(row.quantity), QText(row.value), QText(row.unit), row.solvedFor};
   }
   sheet.constants = {
       {QStringLiteral("A₀"), QNumber(table.A0[k]), tr("atm·L²/mol²")},
