@@ -6,11 +6,10 @@
 #include "app/Texts.h"
 #include "core/NumberText.h"
 #include "logic/Panel.h"
+#include "model/GasTable.h"
 
 namespace {
 
-// One atmosphere in psi, as the gas model loads it.
-constexpr double PsiPerAtm = 14.6959;
 constexpr double CuInPerCuFt = 1728;
 
 // The window's own conversion of a field's value into its twin's unit.
@@ -40,10 +39,10 @@ constexpr std::array Units{
     Unit{Quantity::Pressure, "MPa", [](double x) { return AsTwin(Field::Pascals, x * 1e6); }},
     Unit{Quantity::Pressure, "bar", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
     Unit{Quantity::Pressure, "barg", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
-    Unit{Quantity::Pressure, "psia", [](double x) { return x - PsiPerAtm; }},
+    Unit{Quantity::Pressure, "psia", [](double x) { return x - PsiPerAtmosphere; }},
     Unit{Quantity::Pressure, "bara",
-         [](double x) { return AsTwin(Field::Pascals, x * 1e5) - PsiPerAtm; }},
-    Unit{Quantity::Pressure, "atm", [](double x) { return (x - 1) * PsiPerAtm; }},
+         [](double x) { return AsTwin(Field::Pascals, x * 1e5) - PsiPerAtmosphere; }},
+    Unit{Quantity::Pressure, "atm", [](double x) { return (x - 1) * PsiPerAtmosphere; }},
     Unit{Quantity::Volume, "L", [](double x) { return x; }},
     Unit{Quantity::Volume, "m3", [](double x) { return x * 1e3; }},
     Unit{Quantity::Volume, "cuin", [](double x) { return AsTwin(Field::CubicInches, x); }},

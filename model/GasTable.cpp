@@ -33,7 +33,7 @@ constexpr double DensestFractionOfCritical = 0.8;
 }  // namespace
 
 void FillGasModel(GasTable& table, GasState& state) {
-  state.Patm = 14.6959;
+  state.Patm = PsiPerAtmosphere;
   state.Rgas = 0.08206;
   for (std::size_t k = 0; k < GasCount; ++k) {
     const GasRow& row = Rows[k];

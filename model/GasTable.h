@@ -7,6 +7,9 @@
 
 inline constexpr std::size_t GasCount = 10;
 
+// The atmosphere as the equation's gauge pressures count it, in psi (101.325 kPa, rounded).
+inline constexpr double PsiPerAtmosphere = 14.6959;
+
 // Seven parallel columns, indexed by the gas row 0..9; see FillGasModel for the values.
 struct GasTable {
   std::array<std::string_view, GasCount> name{};
