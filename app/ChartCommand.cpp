@@ -55,9 +55,6 @@ constexpr std::array<KnownOption, 5> ChartOptions{{
     {"--step"},
 }};
 
-// As the window's start box and stop list have them.
-constexpr double LowestStartF = -60;
-constexpr double StopBoundF = 501;
 // A step fine enough to give more rows than this is surely a slip.
 constexpr double MostSteppedRows = 1e6;
 
@@ -84,9 +81,9 @@ std::string DegreesF(double x) {
 std::string ReadRange(const Arguments& args, ChartRequest& r) {
   if (std::string p = Read(args, "--from", Quantity::Temperature, r.fromF); !p.empty()) return p;
   if (std::string p = Read(args, "--to", Quantity::Temperature, r.toF); !p.empty()) return p;
-  r.fromF = std::max(r.fromF, LowestStartF);
+  r.fromF = std::max(r.fromF, ChartLowestStartF);
   const std::string to = Concat("--to: ", Quoted(*args.Value("--to")));
-  if (!(r.toF < StopBoundF)) return Concat(to, " must lie below ", DegreesF(StopBoundF));
+  if (!(r.toF < ChartStopBoundF)) return Concat(to, " must lie below ", DegreesF(ChartStopBoundF));
   if (!(r.toF > r.fromF)) return Concat(to, " must lie above the start, ", DegreesF(r.fromF));
   if (!args.Has("--step")) return {};
   if (std::string p = Read(args, "--step", Quantity::TemperatureDifference, r.stepF); !p.empty()) {

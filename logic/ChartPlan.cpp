@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr double LowestStart = -60;
 constexpr double StopSpacing = 16;
 constexpr float StopCandidates = 80;
-constexpr double StopBound = 501;
 
 constexpr float Twips45 = 45;
 constexpr double AxisTwips = 6000;
@@ -85,7 +83,7 @@ struct Chart {
 
 // Whether the stop list of this start holds any entry: the first candidate lies below the bound.
 bool OffersStops(double start) {
-  return std::max(start, LowestStart) + StopSpacing < StopBound;
+  return std::max(start, ChartLowestStartF) + StopSpacing < ChartStopBoundF;
 }
 
 Outcome<Range> ReadRange(const ChartInputs& in) {
@@ -343,13 +341,13 @@ Outcome<StopList> FillStopList(LoopCounter& loop, std::string_view startText) {
   if (!typed) return Fault::StartNotANumber;
   StopList list;
   double start = *typed;
-  if (start < LowestStart) {
-    list.startText = TextOf(static_cast<std::int16_t>(LowestStart));
-    start = LowestStart;
+  if (start < ChartLowestStartF) {
+    list.startText = TextOf(static_cast<std::int16_t>(ChartLowestStartF));
+    start = ChartLowestStartF;
   }
   for (loop.LoopI = 1; loop.LoopI <= StopCandidates; loop.LoopI = loop.LoopI + 1) {
     const double stop = start + StopSpacing * loop.LoopI;
-    if (stop < StopBound) list.entries.push_back(TextOf(stop));
+    if (stop < ChartStopBoundF) list.entries.push_back(TextOf(stop));
   }
   return list;
 }

@@ -17,6 +17,11 @@
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
+// The range a chart may span, °F: a lower start is raised to the lowest; every stop lies below
+// the bound.
+inline constexpr double ChartLowestStartF = -60;
+inline constexpr double ChartStopBoundF = 501;
+
 // End points in twips, single precision as the chart stores them.
 struct LineShape {
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
