@@ -104,10 +104,6 @@ QString Text(const char* source) {
   return QCoreApplication::translate("Form1", source);
 }
 
-QString QText(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 }  // namespace
 
 void ExposeToAssistiveTechnology(QWidget* form) {

@@ -25,10 +25,6 @@
 
 namespace {
 
-QString QText(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 std::string Std(const QString& text) {
   return text.toStdString();
 }

@@ -10,6 +10,11 @@
 
 QString MessageText(const Message& m);
 
+// A text of the session, which holds UTF-8.
+inline QString QText(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
 // A gas as the window names it, in the gas list or in the middle of a sentence.
 QString GasText(const GasArg& gas);
 

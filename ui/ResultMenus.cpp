@@ -33,10 +33,6 @@ namespace {
 
 constexpr int ConfirmationMs = 5000;
 
-QString QText(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 QString QNumber(double x) {
   return QText(TextOf(x));
 }
