@@ -30,8 +30,8 @@ struct Gas {
 // The published constants, typed here once more so that the table is checked against them.
 constexpr std::array<Gas, 10> Gases{{
     {"Helium", 0.0216, 0.05984, 0.014, 0, 40, 4.0026},
-    {"Neon", 0.2125, 0.2196, 0.0206, 0, 1010, 20.183},
-    {"Argon", 1.2907, 0.2328, 0.03931, 0, 59900, 39.948},
+    {"Neon", 0.2125, 0.02196, 0.0206, 0, 1010, 20.183},
+    {"Argon", 1.2907, 0.02328, 0.03931, 0, 59900, 39.948},
     {"Hydrogen", 0.1975, -0.00506, 0.02096, -0.04359, 504, 2.01594},
     {"Nitrogen", 1.3445, 0.02617, 0.05046, -0.00691, 42000, 28.0134},
     {"Oxygen", 1.4911, 0.02562, 0.04624, 0.004208, 48000, 31.9988},
@@ -260,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressureCase{"Nitrogen", Nitrogen, 70, 10, 100, 8.601, 111.70},
                       PressureCase{"CarbonDioxide", CarbonDioxide, 100, 5, 500, 44.382, 637.53},
                       PressureCase{"AirAtFreezing", Air, 32, 1, 1.29, 0.99648, -0.05},
-                      // depends on Neon's a being 0.2196
-                      PressureCase{"Neon", Neon, 70, 10, 100, 12.040, 162.24},
+                      PressureCase{"Neon", Neon, 70, 10, 100, 12.035, 162.17},
                       PressureCase{"NegativeVolume", Nitrogen, 70, -10, 100, -8.643, -141.71}),
     ByName());
 
@@ -345,6 +344,22 @@ TEST_F(Model, CarbonDioxideAt100F) {
   ASSERT_TRUE(CalcPressure(state, table, 5, 500).ok());
   EXPECT_NEAR(state.MolarVol, 0.44, 0.001);
   EXPECT_NEAR(state.Eps, 0.05, 0.001);
+}
+
+// Cylinders of 49 L at 70 °F, the mass each holds by the reference equations of state (Tegeler
+// et al. 1999 for argon, Thol et al. 2019 for neon): a constant transcribed wrongly shows here as
+// a cylinder several per cent light.
+TEST_F(Model, NobleGasCylindersHoldWhatTheReferenceEquationsGive) {
+  const struct {
+    Row row;
+    double psi, grams;
+  } cylinders[] = {{Argon, 1000, 5824.2}, {Argon, 2200, 12975.2}, {Neon, 2200, 5745.6}};
+  for (const auto& c : cylinders) {
+    Select(c.row);
+    state.TempF = 70;
+    ASSERT_TRUE(CalcMass(state, table, 49, c.psi, nullptr).ok());
+    EXPECT_NEAR(state.MassG, c.grams, c.grams * 0.001) << table.name[c.row] << " " << c.psi;
+  }
 }
 
 TEST_F(Model, NobleGasesHaveBcoefEqualToB0AtEveryVolume) {
