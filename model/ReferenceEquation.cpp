@@ -1,0 +1,372 @@
+#include "model/ReferenceEquation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/ReferenceData.h"
+
+namespace {
+
+// The residual Helmholtz energy alpha_r and its reduced density derivatives
+// delta d(alpha_r)/d(delta) and delta^2 d2(alpha_r)/d(delta)^2.
+struct Residual {
+  double a = 0, d1 = 0, d2 = 0;
+};
+
+constexpr std::size_t MaxPowerTerms = 40;
+constexpr std::size_t MaxBellTerms = 16;
+constexpr int MaxExponent = 12;
+
+// Within this of the critical temperature the saturation solve is left to the ancillaries.
+constexpr double AncillaryOnlyK = 0.5;
+// How far the ancillaries may be trusted for the phase decision; closer to the saturation line
+// than this, the saturation is solved.
+constexpr double PressureMargin = 0.01;
+constexpr double DensityMargin = 0.02;
+
+// The equation along one temperature: every factor that depends on tau alone is taken once, so a
+// density solve pays only for the density-dependent parts.
+class Isotherm {
+ public:
+  Isotherm(const ReferenceData& g, double kelvin)
+      : g_(g), tau_(g.reducingK / kelvin), rt_(g.gasConstant * kelvin) {
+    const double lnTau = std::log(tau_);
+    for (std::size_t i = 0; i < g.power.size(); ++i) {
+      powerC_[i] = g.power[i].n * std::exp(g.power[i].t * lnTau);
+      maxL_ = std::max(maxL_, g.power[i].l);
+    }
+    for (std::size_t i = 0; i < g.bell.size(); ++i) {
+      const BellTerm& b = g.bell[i];
+      const double q = b.beta * (tau_ - b.gamma) * (tau_ - b.gamma);
+      bellC_[i] = b.n * std::exp(b.t * lnTau + (b.b > 0 ? 1 / (b.b + q) : -q));
+    }
+  }
+
+  Residual At(double delta) const {
+    std::array<double, MaxExponent> pow{};
+    pow[0] = 1;
+    for (int k = 1; k < MaxExponent; ++k) pow[k] = pow[k - 1] * delta;
+    std::array<double, MaxExponent> ex{};
+    for (int l = 1; l <= maxL_; ++l) ex[l] = std::exp(-pow[l]);
+    Residual r;
+    for (std::size_t i = 0; i < g_.power.size(); ++i) {
+      const PowerTerm& p = g_.power[i];
+      const double dl = p.l > 0 ? p.l * pow[p.l] : 0;
+      const double v = powerC_[i] * pow[p.d] * (p.l > 0 ? ex[p.l] : 1);
+      const double s = p.d - dl;
+      r.a += v;
+      r.d1 += v * s;
+      r.d2 += v * (s * s - p.d - (p.l - 1) * dl);
+    }
+    for (std::size_t i = 0; i < g_.bell.size(); ++i) {
+      const BellTerm& b = g_.bell[i];
+      const double x = delta - b.epsilon;
+      const double v = bellC_[i] * pow[b.d] * std::exp(-b.eta * x * x);
+      const double s = b.d - 2 * b.eta * delta * x;
+      r.a += v;
+      r.d1 += v * s;
+      r.d2 += v * (s * s - b.d - 2 * b.eta * delta * delta);
+    }
+    for (const NonAnalyticTerm& t : g_.nonAnalytic) AddNonAnalytic(r, t, delta);
+    return r;
+  }
+
+  double Pressure(double delta) const {
+    return delta * g_.reducingMolPerM3 * rt_ * (1 + At(delta).d1);
+  }
+
+  // Pressure and its slope in delta.
+  std::pair<double, double> PressureAndSlope(double delta) const {
+    const Residual r = At(delta);
+    const double scale = g_.reducingMolPerM3 * rt_;
+    return {delta * scale * (1 + r.d1), scale * (1 + 2 * r.d1 + r.d2)};
+  }
+
+  double IdealDelta(double pascal) const { return pascal / (g_.reducingMolPerM3 * rt_); }
+
+ private:
+  // Span & Wagner's n Delta^b delta psi, with its derivatives as their Table 32 gives them.
+  void AddNonAnalytic(Residual& r, const NonAnalyticTerm& t, double delta) const {
+    const double x = delta - 1, x2 = x * x;
+    const double ib = 1 / (2 * t.beta);
+    const double theta = (1 - tau_) + t.A * std::pow(x2, ib);
+    const double big = theta * theta + t.B * std::pow(x2, t.a);
+    const double psi = std::exp(-t.C * x2 - t.D * (tau_ - 1) * (tau_ - 1));
+    const double psi1 = -2 * t.C * x * psi;
+    const double psi2 = (2 * t.C * x2 - 1) * 2 * t.C * psi;
+    if (big <= 0) {  // the critical point itself, where Delta^b and its slope vanish
+      return;
+    }
+    // dDelta/ddelta over (delta - 1), which stays finite at delta = 1.
+    const double slopeOverX =
+        t.A * theta * (2 / t.beta) * std::pow(x2, ib - 1) + 2 * t.B * t.a * std::pow(x2, t.a - 1);
+    const double big1 = x * slopeOverX;
+    const double big2 =
+        slopeOverX +
+        x2 * (4 * t.B * t.a * (t.a - 1) * std::pow(x2, t.a - 2) +
+              2 * t.A * t.A / (t.beta * t.beta) * std::pow(std::pow(x2, ib - 1), 2) +
+              t.A * theta * 4 / t.beta * (ib - 1) * std::pow(x2, ib - 2));
+    const double db = std::pow(big, t.b);
+    const double db1 = t.b * std::pow(big, t.b - 1) * big1;
+    const double db2 =
+        t.b * (std::pow(big, t.b - 1) * big2 + (t.b - 1) * std::pow(big, t.b - 2) * big1 * big1);
+    const double first = db * (psi + delta * psi1) + db1 * delta * psi;
+    const double second = db * (2 * psi1 + delta * psi2) + 2 * db1 * (psi + delta * psi1) +
+                          db2 * delta * psi;
+    r.a += t.n * db * delta * psi;
+    r.d1 += t.n * delta * first;
+    r.d2 += t.n * delta * delta * second;
+  }
+
+  const ReferenceData& g_;
+  double tau_, rt_;
+  int maxL_ = 0;
+  std::array<double, MaxPowerTerms> powerC_{};
+  std::array<double, MaxBellTerms> bellC_{};
+};
+
+double Evaluate(const Ancillary& a, double kelvin) {
+  const double theta = std::max(0.0, 1 - kelvin / a.Tr);
+  double sum = 0;
+  for (int i = 0; i < a.count; ++i) sum += a.n[i] * std::pow(theta, a.t[i]);
+  if (a.overReducedT) sum *= a.Tr / kelvin;
+  return a.reducing * (a.form == AncillaryForm::Exponential ? std::exp(sum) : 1 + sum);
+}
+
+bool Finite(double x) {
+  return std::isfinite(x);
+}
+
+ReferenceRefusal RangeRefusal(const ReferenceData& g, double kelvin) {
+  if (!Finite(kelvin) || kelvin <= 0) return ReferenceRefusal::NoState;
+  if (kelvin < g.minK) return ReferenceRefusal::BelowMinimumTemperature;
+  if (kelvin > g.maxK) return ReferenceRefusal::AboveMaximumTemperature;
+  return ReferenceRefusal::None;
+}
+
+const ReferenceData* Row(std::size_t gasRow) {
+  return gasRow < ReferenceTables.size() ? &ReferenceTables[gasRow] : nullptr;
+}
+
+double TopK(const ReferenceData& g) {
+  return g.pseudoPure ? g.pressure.Tr : g.criticalK;
+}
+
+// Saturation from the ancillaries alone, in mol/m^3.
+struct MolarSaturation {
+  double pascal, bubblePascal, liquid, vapour;
+  bool fromAncillaries;
+};
+
+MolarSaturation Ancillaries(const ReferenceData& g, double kelvin) {
+  const double p = Evaluate(g.pressure, kelvin);
+  const double bubble = g.bubble.form != AncillaryForm::None ? Evaluate(g.bubble, kelvin) : p;
+  return {p, bubble, Evaluate(g.liquid, kelvin), Evaluate(g.vapour, kelvin), true};
+}
+
+// Equal pressure and Gibbs energy in both phases, by Newton's method in the two reduced
+// densities from the ancillaries' values.
+MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
+  MolarSaturation start = Ancillaries(g, kelvin);
+  if (g.pseudoPure || kelvin > g.criticalK - AncillaryOnlyK) return start;
+  const Isotherm iso(g, kelvin);
+  double dl = start.liquid / g.reducingMolPerM3, dv = start.vapour / g.reducingMolPerM3;
+  for (int step = 0; step < 50; ++step) {
+    const Residual l = iso.At(dl), v = iso.At(dv);
+    const double jl = dl * (1 + l.d1), jv = dv * (1 + v.d1);
+    const double jl1 = 1 + 2 * l.d1 + l.d2, jv1 = 1 + 2 * v.d1 + v.d2;
+    const double kl1 = jl1 / dl, kv1 = jv1 / dv;
+    const double f1 = jl - jv;
+    const double f2 = (l.d1 + l.a + std::log(dl)) - (v.d1 + v.a + std::log(dv));
+    const double det = jv1 * kl1 - jl1 * kv1;
+    if (!(det != 0) || !Finite(det)) break;
+    const double sl = (f1 * kv1 - f2 * jv1) / det, sv = (f1 * kl1 - f2 * jl1) / det;
+    const double nl = dl + sl, nv = dv + sv;
+    if (!(nl > 0 && nv > 0 && nl > nv)) break;
+    dl = nl;
+    dv = nv;
+    if (std::abs(sl) < 1e-12 * dl && std::abs(sv) < 1e-12 * dv) {
+      const double p = iso.Pressure(dv);
+      return {p, p, dl * g.reducingMolPerM3, dv * g.reducingMolPerM3, false};
+    }
+  }
+  return start;  // not converged: what the publication's ancillaries give
+}
+
+// Newton's method in delta kept inside a bracket lo < root < hi, halving where a step would
+// leave it.
+double SolveDelta(const Isotherm& iso, double pascal, double lo, double hi, double delta) {
+  for (int step = 0; step < 200; ++step) {
+    const auto [p, slope] = iso.PressureAndSlope(delta);
+    if (p < pascal) {
+      lo = delta;
+    } else {
+      hi = delta;
+    }
+    double next = delta - (p - pascal) / slope;
+    if (!(slope > 0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    if (std::abs(next - delta) <= 1e-13 * delta) return next;
+    delta = next;
+  }
+  return NAN;
+}
+
+// The smallest density above from at which the pressure exceeds pascal, growing by factor while
+// the pressure keeps rising; NaN where it turns down first.
+double Above(const Isotherm& iso, double pascal, double from, double factor) {
+  double delta = from;
+  for (int step = 0; step < 200; ++step) {
+    const auto [p, slope] = iso.PressureAndSlope(delta);
+    if (p > pascal) return delta;
+    if (!(slope > 0)) return NAN;
+    delta *= factor;
+  }
+  return NAN;
+}
+
+ReferenceOutcome Refused(ReferenceRefusal why) {
+  return {why, {}};
+}
+
+// The phase of a state of given pressure below the saturation line's top, and its saturation.
+ReferencePhase PhaseBelowTop(const ReferenceData& g, double kelvin, double pascal,
+                             MolarSaturation& sat) {
+  sat = Ancillaries(g, kelvin);
+  if (g.pseudoPure) {
+    if (pascal > sat.bubblePascal) return ReferencePhase::Liquid;
+    return pascal > sat.pascal ? ReferencePhase::TwoPhase : ReferencePhase::Gas;
+  }
+  if (std::abs(pascal / sat.pascal - 1) < PressureMargin) sat = Saturation(g, kelvin);
+  return pascal > sat.pascal ? ReferencePhase::Liquid : ReferencePhase::Gas;
+}
+
+ReferencePhase PhaseAboveTop(const ReferenceData& g, double pascal) {
+  return pascal >= g.criticalPa ? ReferencePhase::Supercritical : ReferencePhase::Gas;
+}
+
+ReferenceRefusal StateRefusal(const ReferenceData* g, double kelvin, double pascal) {
+  if (!g || !Finite(pascal) || pascal <= 0) return ReferenceRefusal::NoState;
+  if (ReferenceRefusal r = RangeRefusal(*g, kelvin); r != ReferenceRefusal::None) return r;
+  if (pascal > g->maxPa) return ReferenceRefusal::AboveMaximumPressure;
+  return ReferenceRefusal::None;
+}
+
+// Air between its lines: the molar volume between the dew and bubble points in proportion to
+// the pressure between theirs.
+double LeverMolPerM3(const MolarSaturation& s, double pascal) {
+  const double f = (pascal - s.pascal) / (s.bubblePascal - s.pascal);
+  return 1 / (1 / s.vapour + f * (1 / s.liquid - 1 / s.vapour));
+}
+
+double LeverPascal(const MolarSaturation& s, double molPerM3) {
+  const double f = (1 / molPerM3 - 1 / s.vapour) / (1 / s.liquid - 1 / s.vapour);
+  return s.pascal + f * (s.bubblePascal - s.pascal);
+}
+
+double SolveMolar(const ReferenceData& g, const Isotherm& iso, double pascal, ReferencePhase phase,
+                  const MolarSaturation& sat) {
+  const double rr = g.reducingMolPerM3;
+  const double ideal = iso.IdealDelta(pascal);
+  if (phase == ReferencePhase::TwoPhase) return LeverMolPerM3(sat, pascal);
+  if (phase == ReferencePhase::Liquid) {
+    double lo = sat.liquid / rr;
+    while (iso.Pressure(lo) >= pascal && lo > 0.5 * sat.liquid / rr) lo *= 0.995;
+    const double hi = Above(iso, pascal, lo, 1.05);
+    return rr * SolveDelta(iso, pascal, lo, hi, lo);
+  }
+  if (phase == ReferencePhase::Gas && sat.vapour > 0) {  // below the saturation line's top
+    const double hi = Above(iso, pascal, sat.vapour / rr, 1.01);
+    return rr * SolveDelta(iso, pascal, 0, hi, std::min(ideal, 0.9 * hi));
+  }
+  const double hi = Above(iso, pascal, ideal, 2);
+  return rr * SolveDelta(iso, pascal, 0, hi, std::min(ideal, 0.9 * hi));
+}
+
+}  // namespace
+
+const ReferenceSource* ReferenceSourceOf(std::size_t gasRow) {
+  static const std::array<ReferenceSource, GasCount> sources = [] {
+    std::array<ReferenceSource, GasCount> s{};
+    for (std::size_t k = 0; k < GasCount; ++k) {
+      const ReferenceData& g = ReferenceTables[k];
+      s[k] = {g.shortName, g.citation,  g.transcription, g.criticalK, g.criticalPa,
+              g.criticalMolPerM3 * g.kgPerMol, g.kgPerMol, g.gasConstant, g.minK, g.maxK,
+              g.maxPa,     g.pseudoPure};
+    }
+    return s;
+  }();
+  return gasRow < GasCount ? &sources[gasRow] : nullptr;
+}
+
+double ReferenceSaturationTopK(std::size_t gasRow) {
+  const ReferenceData* g = Row(gasRow);
+  return g ? TopK(*g) : NAN;
+}
+
+ReferenceSaturationOutcome ReferenceSaturationAt(std::size_t gasRow, double kelvin) {
+  const ReferenceData* g = Row(gasRow);
+  if (!g) return {ReferenceRefusal::NoState, {}};
+  if (ReferenceRefusal r = RangeRefusal(*g, kelvin); r != ReferenceRefusal::None) return {r, {}};
+  if (kelvin > TopK(*g)) return {ReferenceRefusal::NoState, {}};
+  const MolarSaturation s = Saturation(*g, kelvin);
+  return {ReferenceRefusal::None,
+          {kelvin, s.pascal, s.bubblePascal, s.liquid * g->kgPerMol, s.vapour * g->kgPerMol,
+           s.fromAncillaries}};
+}
+
+ReferenceOutcome ReferencePhaseAt(std::size_t gasRow, double kelvin, double pascal) {
+  const ReferenceData* g = Row(gasRow);
+  if (ReferenceRefusal r = StateRefusal(g, kelvin, pascal); r != ReferenceRefusal::None) {
+    return Refused(r);
+  }
+  MolarSaturation sat{};
+  const ReferencePhase phase =
+      kelvin < TopK(*g) ? PhaseBelowTop(*g, kelvin, pascal, sat) : PhaseAboveTop(*g, pascal);
+  return {ReferenceRefusal::None, {kelvin, pascal, 0, phase}};
+}
+
+ReferenceOutcome ReferenceDensity(std::size_t gasRow, double kelvin, double pascal) {
+  const ReferenceData* g = Row(gasRow);
+  if (ReferenceRefusal r = StateRefusal(g, kelvin, pascal); r != ReferenceRefusal::None) {
+    return Refused(r);
+  }
+  MolarSaturation sat{};
+  const ReferencePhase phase =
+      kelvin < TopK(*g) ? PhaseBelowTop(*g, kelvin, pascal, sat) : PhaseAboveTop(*g, pascal);
+  const Isotherm iso(*g, kelvin);
+  const double molar = SolveMolar(*g, iso, pascal, phase, sat);
+  if (!Finite(molar) || molar <= 0) return Refused(ReferenceRefusal::NotSolved);
+  return {ReferenceRefusal::None, {kelvin, pascal, molar * g->kgPerMol, phase}};
+}
+
+ReferenceOutcome ReferencePressure(std::size_t gasRow, double kelvin, double kgPerM3) {
+  const ReferenceData* g = Row(gasRow);
+  if (!g || !Finite(kgPerM3) || kgPerM3 <= 0) return Refused(ReferenceRefusal::NoState);
+  if (ReferenceRefusal r = RangeRefusal(*g, kelvin); r != ReferenceRefusal::None) {
+    return Refused(r);
+  }
+  const double molar = kgPerM3 / g->kgPerMol;
+  const Isotherm iso(*g, kelvin);
+  double pascal = 0;
+  ReferencePhase phase = ReferencePhase::Gas;
+  if (kelvin < TopK(*g)) {
+    MolarSaturation sat = Ancillaries(*g, kelvin);
+    const bool near = molar > sat.vapour * (1 - DensityMargin) &&
+                      molar < sat.liquid * (1 + DensityMargin);
+    if (near) sat = Saturation(*g, kelvin);
+    if (molar > sat.vapour && molar < sat.liquid) {
+      phase = ReferencePhase::TwoPhase;
+      pascal = g->pseudoPure ? LeverPascal(sat, molar) : sat.pascal;
+    } else {
+      phase = molar >= sat.liquid ? ReferencePhase::Liquid : ReferencePhase::Gas;
+      pascal = iso.Pressure(molar / g->reducingMolPerM3);
+    }
+  } else {
+    pascal = iso.Pressure(molar / g->reducingMolPerM3);
+    phase = PhaseAboveTop(*g, pascal);
+  }
+  if (!Finite(pascal) || pascal <= 0) return Refused(ReferenceRefusal::NoState);
+  if (pascal > g->maxPa) return Refused(ReferenceRefusal::AboveMaximumPressure);
+  return {ReferenceRefusal::None, {kelvin, pascal, kgPerM3, phase}};
+}
