@@ -20,6 +20,8 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   if (unknown == Unknown::Pressure && !(s.PressAtm > 0)) return Fault::NoGasState;
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
   r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);
+  r.reference = CheckAgainstReference(s, unknown);
+  if (std::optional<Message> note = ReferenceNote(r.reference)) r.resultNotes.push_back(*note);
   r.notes = r.resultNotes;
   return r;
 }

@@ -10,6 +10,7 @@
 #include "core/Outcome.h"
 #include "logic/Message.h"
 #include "logic/Panel.h"
+#include "logic/ReferenceCheck.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
@@ -19,14 +20,16 @@ struct CalculationRecord {
   std::optional<std::string> newtonStep;  // the last step as the Newton box shows it
   std::vector<Message> resultNotes;       // the notes on the result itself
   std::vector<Message> notes;  // every note in force for it: the inputs' notes, then resultNotes
+  ReferenceCheck reference;    // the gas's reference equation at the same inputs
 
   std::size_t GasRow() const { return static_cast<std::size_t>(state.GasIndex); }
 };
 
 // Solves `unknown` for the gas row `gasRow` from `in`; `constants` gives Patm and Rgas. A state
 // that is no gas state fails: a given absolute pressure below zero (BelowVacuum), a computed
-// one at or below zero (NoGasState), a temperature below 0 K (BelowAbsoluteZero). `steps`
-// hears of every Newton step.
+// one at or below zero (NoGasState), a temperature below 0 K (BelowAbsoluteZero). The record
+// carries the reference equation's value beside the result, with a note where they differ by
+// more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step.
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
                                    const NewtonSteps& steps = {});

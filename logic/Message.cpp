@@ -106,6 +106,32 @@ constexpr auto Templates = std::to_array<Template>({
      TRANSLATABLE("Message",
                   "Below %1 °F the equation gives no gas state for this much gas in this "
                   "volume")},
+    {MessageId::ReferenceHigh,
+     TRANSLATABLE("Message",
+                  "The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % "
+                  "high")},
+    {MessageId::ReferenceLow,
+     TRANSLATABLE("Message",
+                  "The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % "
+                  "low")},
+    {MessageId::ReferenceLiquid,
+     TRANSLATABLE("Message",
+                  "The reference equation for %1 (%2) gives a liquid of %3 kg/m³ here, %4 g in "
+                  "%5 L, which this equation does not describe")},
+    {MessageId::ReferenceTwoPhase,
+     TRANSLATABLE("Message",
+                  "The reference equation for %1 (%2) gives liquid and vapour together here, at "
+                  "the vapour pressure %3 psi gauge")},
+    {MessageId::ReferenceBelowTemperature,
+     TRANSLATABLE("Message",
+                  "No reference value for %1 below %3 °F, the lowest temperature of %2")},
+    {MessageId::ReferenceAboveTemperature,
+     TRANSLATABLE("Message",
+                  "No reference value for %1 above %3 °F, the highest temperature of %2")},
+    {MessageId::ReferenceAbovePressure,
+     TRANSLATABLE("Message", "No reference value for %1 above %3 MPa, the highest pressure of %2")},
+    {MessageId::NoReferenceValue,
+     TRANSLATABLE("Message", "The reference equation for %1 (%2) gives no value for this state")},
     {MessageId::ComputedForPressure,
      TRANSLATABLE("Message", "out of date: computed for %1 at %2 °F, %3 liters, %4 grams")},
     {MessageId::ComputedForVolume,

@@ -48,6 +48,15 @@ enum class MessageId : std::uint8_t {
   PartlyLiquid,          // %1 g, %2 gas, %3 L, %4 °F, %5 vapour pressure psi gauge
   ChartLiquidBelow,      // %1 °F
   ChartNoGasStateBelow,  // %1 °F
+  // The reference equation beside a result: %1 gas, %2 the equation's name, then
+  ReferenceHigh,              // %3 its value, %4 the unit as a field, %5 per cent
+  ReferenceLow,               // as ReferenceHigh
+  ReferenceLiquid,            // %3 kg/m³, %4 grams, %5 liters
+  ReferenceTwoPhase,          // %3 the vapour pressure, psi gauge
+  ReferenceBelowTemperature,  // %3 the equation's lowest °F
+  ReferenceAboveTemperature,  // %3 its highest °F
+  ReferenceAbovePressure,     // %3 its highest pressure, MPa absolute
+  NoReferenceValue,
   // Why a shown value is out of date: %1 gas, %2 °F and the two quantities given.
   ComputedForPressure,  // %3 liters, %4 grams
   ComputedForVolume,    // %3 psi, %4 grams

@@ -71,6 +71,36 @@ SummaryRow NotesRow(const std::vector<Message>& notes, const NoteText& noteText)
   return {TRANSLATABLE("ResultSummary", "Notes"), OneCell(joined), ""};
 }
 
+// The reference equation's tank: the given quantities and the solved one, with its density,
+// phase and the result's deviation; "none" throughout where it gives no value (the notes say
+// why). The same rows for every calculation, so that a batch's columns line up.
+std::vector<SummaryRow> ReferenceRows(const CalculationRecord& r) {
+  const ReferenceCheck& c = r.reference;
+  const ReferenceSource* source = ReferenceSourceOf(c.gasRow);
+  const std::string equation =
+      source ? OneCell(std::string(source->shortName) + ": " + std::string(source->citation)) : "";
+  const auto figure = [&c](const char* quantity, double x, const char* unit) {
+    if (!c.ok()) return SummaryRow{quantity, TRANSLATABLE("ResultSummary", "none"), unit, true};
+    return SummaryRow{quantity, Full(x), unit};
+  };
+  return {
+      {TRANSLATABLE("ResultSummary", "Reference equation"), equation, ""},
+      figure(TRANSLATABLE("ResultSummary", "Reference pressure"), c.psiGauge,
+             TRANSLATABLE("ResultSummary", "psi gauge")),
+      figure(TRANSLATABLE("ResultSummary", "Reference volume"), c.litres,
+             TRANSLATABLE("ResultSummary", "L")),
+      figure(TRANSLATABLE("ResultSummary", "Reference mass"), c.grams,
+             TRANSLATABLE("ResultSummary", "g")),
+      figure(TRANSLATABLE("ResultSummary", "Reference density"), c.kgPerM3,
+             TRANSLATABLE("ResultSummary", "kg/m³")),
+      c.ok() ? Word(TRANSLATABLE("ResultSummary", "Reference phase"), ReferencePhaseWord(c.phase))
+             : Word(TRANSLATABLE("ResultSummary", "Reference phase"),
+                    TRANSLATABLE("ResultSummary", "none")),
+      figure(TRANSLATABLE("ResultSummary", "Deviation from the reference"), c.deviationPercent,
+             "%"),
+  };
+}
+
 }  // namespace
 
 std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteText& noteText) {
@@ -105,10 +135,12 @@ std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteTe
        Full((s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK)), ""},
       {TRANSLATABLE("ResultSummary", "Ideal-gas pressure at the same T and v"),
        Full((idealAtm - 1) * s.Patm), TRANSLATABLE("ResultSummary", "psi gauge")},
-      Word(TRANSLATABLE("ResultSummary", "Computed"), SolvedWord(r.solved)),
-      NewtonRow(r),
-      NotesRow(r.notes, noteText),
   };
+  const std::vector<SummaryRow> reference = ReferenceRows(r);
+  rows.insert(rows.end(), reference.begin(), reference.end());
+  rows.push_back(Word(TRANSLATABLE("ResultSummary", "Computed"), SolvedWord(r.solved)));
+  rows.push_back(NewtonRow(r));
+  rows.push_back(NotesRow(r.notes, noteText));
   for (SummaryRow& row : rows) row.solvedFor = row.quantity == SolvedQuantity(r.solved);
   return rows;
 }

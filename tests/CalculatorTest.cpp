@@ -267,12 +267,14 @@ TEST_F(Session, ResultNotesGoOutOfDateWithTheirResults) {
   Type(Field::Psi, "900");
   Type(Field::Grams, "1000");
   session.CalculateClicked();
-  ASSERT_EQ(session.Notes().size(), 1u);
+  ASSERT_EQ(session.Notes().size(), 2u);
   EXPECT_EQ(session.Notes()[0].note.id, MessageId::LiquidAbovePressure);
+  EXPECT_EQ(session.Notes()[1].note.id, MessageId::ReferenceLiquid);
   EXPECT_FALSE(session.Notes()[0].stale);
   EXPECT_EQ(Marked(), (std::vector<Field>{Field::Litres, Field::CubicInches}));
   Type(Field::Fahrenheit, "100");
   EXPECT_TRUE(session.Notes()[0].stale);
+  EXPECT_TRUE(session.Notes()[1].stale);
   EXPECT_EQ(StaleFields(), (std::vector<Field>{Field::Litres, Field::CubicInches, Field::Newton}));
   EXPECT_EQ(EnglishText(session.Stale()[0].why),
             "out of date: computed for Carbon Dioxide at 70 °F, 900 psi, 1000 grams");

@@ -878,9 +878,12 @@ void ResultMenusTest::sheetHoldsTheCalculationAndTheGasConstants() {
                            "THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK", "Chart"}) {
     QVERIFY2(text.contains(part), part);
   }
+  // A long cell (the reference's citation) may wrap onto a second line of the sheet.
+  const QString flowing = text.simplified();
   for (const QString& line : summary.split('\n', Qt::SkipEmptyParts)) {
     for (const QString& cell : line.split('\t', Qt::SkipEmptyParts)) {
-      QVERIFY2(text.contains(cell), qPrintable(cell + " not in the sheet\n" + text));
+      QVERIFY2(flowing.contains(cell.simplified()),
+               qPrintable(cell + " not in the sheet\n" + text));
     }
   }
   QVERIFY(text.contains("111.701840897569"));

@@ -160,7 +160,10 @@ TEST_F(SummaryTest, EveryLineHoldsThreeCellsEvenWithNotesThatBreakLines) {
        start = end + 1, end = text.find('\n', start)) {
     const std::string line = text.substr(start, end - start);
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
-    EXPECT_EQ(line.find(','), std::string::npos) << line;
+    // No decimal comma, whatever the locale; the reference's citation is prose.
+    if (!line.starts_with("Reference equation\t")) {
+      EXPECT_EQ(line.find(','), std::string::npos) << line;
+    }
     ++lines;
   }
   EXPECT_EQ(start, text.size()) << "the text ends with a line feed";

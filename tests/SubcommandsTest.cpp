@@ -259,7 +259,7 @@ TEST(Subcommands, BatchWritesEveryRowAndStatus1WhenOneFailed) {
   ASSERT_EQ(lines.size(), 5U) << batch.out;
   EXPECT_TRUE(lines[0].starts_with("gas,temperature_F,volume,mass_g,tank,Gas,Temperature [°F],"));
   EXPECT_TRUE(lines[0].ends_with(",Last Newton step [L/mol],notes,error"));
-  const std::string empties(18, ',');  // the results and notes of a row that has none
+  const std::string empties(25, ',');  // the results and notes of a row that has none
   EXPECT_EQ(lines[2], "Xenon,70,10L,100,B" + empties +
                           ",\"'Xenon' is not one of the ten gases: Helium, Neon, Argon, Hydrogen, "
                           "Nitrogen, Oxygen, Air, Carbon Dioxide, Ammonia, Methane\"");

@@ -1,0 +1,169 @@
+#include "logic/ReferenceCheck.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/NumberText.h"
+#include "logic/Phase.h"
+#include "logic/Translatable.h"
+
+namespace {
+
+constexpr double PascalsPerAtm = 101325;  // exact, by definition of the atmosphere
+
+// The reference's figures carry about four significant digits of meaning beside a result.
+constexpr int ReferenceDigits = 4;
+
+double Deviation(double result, double reference) {
+  return (result - reference) / reference * 100;
+}
+
+double GaugePsiOf(double pascal, double psiPerAtm) {
+  return GaugePsi(pascal / PascalsPerAtm, psiPerAtm);
+}
+
+// The pressure solve: the reference's pressure at the temperature and density of the tank.
+void CheckPressure(ReferenceCheck& c, const GasState& s, double kelvin) {
+  const ReferenceOutcome ref = ReferencePressure(c.gasRow, kelvin, s.MassG / s.VolumeL);
+  c.refusal = ref.refusal;
+  if (!ref.ok()) return;
+  c.phase = ref.state.phase;
+  c.kgPerM3 = ref.state.kgPerM3;
+  c.psiGauge = GaugePsiOf(ref.state.pascal, s.Patm);
+  c.grams = s.MassG;
+  c.litres = s.VolumeL;
+  c.deviationPercent = Deviation(s.PressAtm * PascalsPerAtm, ref.state.pascal);
+}
+
+// The volume and mass solves: the reference's density at the given temperature and pressure.
+void CheckAmount(ReferenceCheck& c, const GasState& s, double kelvin) {
+  const ReferenceOutcome ref = ReferenceDensity(c.gasRow, kelvin, s.PressAtm * PascalsPerAtm);
+  c.refusal = ref.refusal;
+  if (!ref.ok()) return;
+  c.phase = ref.state.phase;
+  c.kgPerM3 = ref.state.kgPerM3;
+  const bool volume = c.solved == Unknown::Volume;
+  c.psiGauge = s.PsiGauge;
+  c.litres = volume ? s.MassG / c.kgPerM3 : s.VolumeL;  // g/L is kg/m³
+  c.grams = volume ? s.MassG : s.VolumeL * c.kgPerM3;
+  c.deviationPercent = Deviation(volume ? s.VolumeL : s.MassG, c.Value());
+}
+
+Field UnitOf(Unknown solved) {
+  switch (solved) {
+    case Unknown::Pressure:
+      return Field::Psi;
+    case Unknown::Volume:
+      return Field::Litres;
+    case Unknown::Mass:
+      break;
+  }
+  return Field::Grams;
+}
+
+double Fahrenheit(double thermodynamicKelvin) {
+  return (thermodynamicKelvin - 273.15) * 1.8 + 32;
+}
+
+// "4.0": one decimal always, as a per cent or a limit in °F reads.
+std::string OneDecimal(double x) {
+  std::array<char, 32> text{};
+  const auto end =
+      std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, 1).ptr;
+  return {text.data(), end};
+}
+
+std::optional<Message> RefusalNote(const ReferenceCheck& c, const ReferenceSource& source,
+                                   std::vector<MessageArg> args) {
+  switch (c.refusal) {
+    case ReferenceRefusal::None:
+      return std::nullopt;
+    case ReferenceRefusal::BelowMinimumTemperature:
+      args.emplace_back(OneDecimal(Fahrenheit(source.minK)));
+      return Message{MessageId::ReferenceBelowTemperature, std::move(args)};
+    case ReferenceRefusal::AboveMaximumTemperature:
+      args.emplace_back(OneDecimal(Fahrenheit(source.maxK)));
+      return Message{MessageId::ReferenceAboveTemperature, std::move(args)};
+    case ReferenceRefusal::AboveMaximumPressure:
+      args.emplace_back(TextOfSignificant(source.maxPa / 1e6, ReferenceDigits));
+      return Message{MessageId::ReferenceAbovePressure, std::move(args)};
+    case ReferenceRefusal::NoState:
+    case ReferenceRefusal::NotSolved:
+      break;
+  }
+  return Message{MessageId::NoReferenceValue, std::move(args)};
+}
+
+}  // namespace
+
+ReferenceCheck CheckAgainstReference(const GasState& s, Unknown solved) {
+  ReferenceCheck c;
+  c.gasRow = static_cast<std::size_t>(s.GasIndex);
+  c.solved = solved;
+  if (!ReferenceSourceOf(c.gasRow)) return c;
+  const double kelvin = ThermodynamicKelvin(s.TempF);
+  if (solved == Unknown::Pressure) {
+    CheckPressure(c, s, kelvin);
+  } else {
+    CheckAmount(c, s, kelvin);
+  }
+  if (c.ok() && !(std::isfinite(c.Value()) && std::isfinite(c.deviationPercent))) {
+    c.refusal = ReferenceRefusal::NoState;
+  }
+  return c;
+}
+
+double ReferenceCheck::Value() const {
+  switch (solved) {
+    case Unknown::Pressure:
+      return psiGauge;
+    case Unknown::Volume:
+      return litres;
+    case Unknown::Mass:
+      break;
+  }
+  return grams;
+}
+
+std::string_view ReferenceName(std::size_t gasRow) {
+  const ReferenceSource* source = ReferenceSourceOf(gasRow);
+  return source ? source->shortName : std::string_view();
+}
+
+std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
+  const ReferenceSource* source = ReferenceSourceOf(c.gasRow);
+  if (!source) return std::nullopt;
+  std::vector<MessageArg> args{GasArg{c.gasRow, true}, std::string(source->shortName)};
+  if (!c.ok()) return RefusalNote(c, *source, std::move(args));
+  if (c.phase == ReferencePhase::TwoPhase) {
+    args.emplace_back(TextOfSignificant(c.psiGauge, ReferenceDigits));
+    return Message{MessageId::ReferenceTwoPhase, std::move(args)};
+  }
+  if (c.phase == ReferencePhase::Liquid && c.solved != Unknown::Pressure) {
+    args.emplace_back(TextOfSignificant(c.kgPerM3, ReferenceDigits));
+    args.emplace_back(TextOfSignificant(c.grams, ReferenceDigits));
+    args.emplace_back(TextOfSignificant(c.litres, ReferenceDigits));
+    return Message{MessageId::ReferenceLiquid, std::move(args)};
+  }
+  if (std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return std::nullopt;
+  args.emplace_back(TextOfSignificant(c.Value(), ReferenceDigits));
+  args.emplace_back(UnitOf(c.solved));
+  args.emplace_back(OneDecimal(std::fabs(c.deviationPercent)));
+  const bool high = c.deviationPercent > 0;
+  return Message{high ? MessageId::ReferenceHigh : MessageId::ReferenceLow, std::move(args)};
+}
+
+const char* ReferencePhaseWord(ReferencePhase phase) {
+  switch (phase) {
+    case ReferencePhase::Gas:
+      return TRANSLATABLE("ResultSummary", "gas");
+    case ReferencePhase::Liquid:
+      return TRANSLATABLE("ResultSummary", "liquid");
+    case ReferencePhase::TwoPhase:
+      return TRANSLATABLE("ResultSummary", "two-phase");
+    case ReferencePhase::Supercritical:
+      break;
+  }
+  return TRANSLATABLE("ResultSummary", "supercritical");
+}
