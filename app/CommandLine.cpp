@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,30 @@ std::string OrDefault(const EnvironmentLookup& env, const char* name, std::strin
   return std::string(Set(env, name) ? std::string_view(env(name)) : fallback);
 }
 
+// The first plugin of a platform list that is installed, by its installed name; empty when
+// none is. Qt matches a plugin's name in any letter case.
+std::string FirstInstalled(std::string_view platforms, const std::vector<std::string>& available) {
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  for (std::string_view name : PluginNames(platforms)) {
+    for (const std::string& plugin : available) {
+      const bool same = std::equal(plugin.begin(), plugin.end(), name.begin(), name.end(),
+                                   [&lower](char x, char y) { return lower(x) == lower(y); });
+      if (same) return plugin;
+    }
+  }
+  return {};
+}
+
+std::string NoPlugin(std::string_view platforms, std::vector<std::string> available) {
+  std::sort(available.begin(), available.end());
+  std::string text =
+      std::string("gaseos: no platform plugin '").append(platforms) + "'; available:";
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    text.append(i == 0 ? " " : ", ").append(available[i]);
+  }
+  return text + "\n";
+}
+
 // One plugin name of a platform list ("wayland;xcb"), without its options ("xcb:nograb").
 bool Displays(std::string_view plugin, bool x11, bool wayland) {
   plugin = plugin.substr(0, plugin.find(':'));
@@ -131,29 +156,11 @@ std::optional<std::string> NoDisplayReason(int argc, const char* const argv[],
 std::string PlatformFailure(int argc, const char* const argv[], const EnvironmentLookup& env,
                             std::vector<std::string> available) {
   const std::string_view platforms = RequestedPlatforms(argc, argv, env);
-  std::string plugin;  // the first of the list the installation has
-  // Qt matches a plugin's name in any letter case.
-  for (std::string_view name : PluginNames(platforms)) {
-    const auto found = std::find_if(available.begin(), available.end(), [name](const auto& a) {
-      return std::equal(a.begin(), a.end(), name.begin(), name.end(),
-                        [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-    });
-    if (found != available.end()) {
-      plugin = *found;
-      break;
-    }
+  std::string plugin = FirstInstalled(platforms, available);
+  if (!platforms.empty() && plugin.empty()) return NoPlugin(platforms, std::move(available));
+  if (plugin.empty()) {
+    plugin = Set(env, "DISPLAY") || HasArgument(argc, argv, "-display") ? "xcb" : "wayland";
   }
-  if (!platforms.empty() && plugin.empty()) {
-    std::sort(available.begin(), available.end());
-    std::string text =
-        std::string("gaseos: no platform plugin '").append(platforms) + "'; available:";
-    for (std::size_t i = 0; i < available.size(); ++i) {
-      text.append(i == 0 ? " " : ", ").append(available[i]);
-    }
-    return text + "\n";
-  }
-  const bool x11 = Set(env, "DISPLAY") || HasArgument(argc, argv, "-display");
-  if (plugin.empty()) plugin = x11 ? "xcb" : "wayland";
   std::string display;
   if (plugin == "xcb") {
     display = QtArgument(argc, argv, "-display");
@@ -161,7 +168,7 @@ std::string PlatformFailure(int argc, const char* const argv[], const Environmen
   } else if (plugin.starts_with("wayland")) {
     display = OrDefault(env, "WAYLAND_DISPLAY", "wayland-0");
   } else {
-    return std::string("gaseos: the platform plugin '").append(plugin) + "' cannot start\n";
+    return "gaseos: the platform plugin '" + plugin + "' cannot start\n";
   }
   return "gaseos: cannot open the display '" + display + "'\n";
 }
