@@ -2,10 +2,7 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <istream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,6 +13,7 @@
 #include "app/CalculateState.h"
 #include "app/CommandOutput.h"
 #include "app/Csv.h"
+#include "app/InputFile.h"
 #include "app/ResultOutput.h"
 #include "app/StateReading.h"
 #include "app/Texts.h"
@@ -25,7 +23,6 @@
 namespace {
 
 constexpr std::string_view Command = "calc";
-constexpr std::string_view ErrorColumn = "error";
 
 struct Column {
   std::size_t index = 0;
@@ -36,6 +33,7 @@ struct Column {
 struct Layout {
   std::vector<std::string> header;
   std::optional<Column> gas, temperature, pressure, volume, mass;
+  std::vector<std::size_t> copied;  // the columns written back: all but computed ones
 };
 
 std::string Lower(std::string_view text) {
@@ -60,9 +58,12 @@ std::optional<Column>* Slot(Layout& layout, std::string_view name, Quantity& qua
   return nullptr;
 }
 
-// Names one column; gives the problem, or nothing. Columns the program does not read are copied.
+// Names one column; gives the problem, or nothing. Columns the program does not read are copied,
+// but for those it computes, which an earlier batch wrote and this one writes anew.
 std::string Place(Layout& layout, std::size_t index) {
   const std::string& field = layout.header[index];
+  if (IsResultColumn(field)) return {};
+  layout.copied.push_back(index);
   const std::size_t cut = field.find('_');
   const std::string name = Lower(field.substr(0, cut));
   const std::string_view unit =
@@ -85,9 +86,25 @@ std::string Place(Layout& layout, std::size_t index) {
   return {};
 }
 
-std::string ReadLayout(Layout& layout) {
+// A JSON object holds one member of a name, so the copied columns need names of their own.
+std::string SameNames(const Layout& layout) {
+  for (std::size_t i = 0; i < layout.copied.size(); ++i) {
+    const std::string& name = layout.header[layout.copied[i]];
+    for (std::size_t j = 0; j < i; ++j) {
+      if (layout.header[layout.copied[j]] == name) {
+        return Concat("two columns named ", Quoted(name), ": a JSON object holds one of a name");
+      }
+    }
+  }
+  return {};
+}
+
+std::string ReadLayout(Layout& layout, BatchFormat format) {
   for (std::size_t i = 0; i < layout.header.size(); ++i) {
     if (std::string problem = Place(layout, i); !problem.empty()) return problem;
+  }
+  if (format == BatchFormat::JsonLines) {
+    if (std::string problem = SameNames(layout); !problem.empty()) return problem;
   }
   if (!layout.gas) return "the header names no gas column";
   if (!layout.temperature) return "the header names no temperature column";
@@ -130,33 +147,34 @@ std::string_view Field(const CsvRecord& row, std::size_t i) {
 
 std::string CsvRow(const Layout& layout, const CsvRecord& row, const RowResult& r) {
   CsvLine line;
-  for (std::size_t i = 0; i < layout.header.size(); ++i) line.Add(Field(row, i));
+  for (std::size_t i : layout.copied) line.Add(Field(row, i));
   if (r.result) {
     AddResultCells(line, *r.result);
   } else {
-    for (std::size_t i = 0; i < ResultColumns().size(); ++i) line.Add({});
+    AddEmptyResultCells(line);
   }
   return line.Add(r.error).Close();
 }
 
+// The copied columns stay strings, as they were read.
 std::string JsonRow(const Layout& layout, const CsvRecord& row, const RowResult& r) {
-  JsonObject object;
-  for (std::size_t i = 0; i < layout.header.size(); ++i)
-    object.String(layout.header[i], Field(row, i));
+  JsonObject object = JsonObject::object();
+  for (std::size_t i : layout.copied) object[layout.header[i]] = Field(row, i);
   if (r.result) {
     AddResultMembers(object, *r.result);
-    object.Null(ErrorColumn);
+    object[ErrorColumn()] = nullptr;
   } else {
-    object.Strings(NotesColumn, {}).String(ErrorColumn, r.error);
+    AddNullResultMembers(object);
+    object[ErrorColumn()] = r.error;
   }
-  return object.Close() + "\n";
+  return JsonLine(object);
 }
 
 std::string CsvHeader(const Layout& layout) {
   CsvLine line;
-  for (const std::string& name : layout.header) line.Add(name);
+  for (std::size_t i : layout.copied) line.Add(layout.header[i]);
   for (const std::string& name : ResultColumns()) line.Add(name);
-  return line.Add(ErrorColumn).Close();
+  return line.Add(ErrorColumn()).Close();
 }
 
 bool Blank(const CsvRecord& row) {
@@ -170,12 +188,13 @@ bool Blank(const CsvRecord& row) {
 constexpr std::size_t BlockRows = 16384;
 constexpr std::size_t LeastRowsPerThread = 256;
 
-// Fills the block with up to BlockRows rows that are not blank; gives how many.
-std::size_t ReadBlock(CsvReader& reader, std::vector<CsvRecord>& block) {
+// Fills the block with up to BlockRows rows that are not blank; gives how many. A row that a
+// failed read cut short is not one.
+std::size_t ReadBlock(CsvReader& reader, const InputFile& input, std::vector<CsvRecord>& block) {
   std::size_t count = 0;
   while (count < BlockRows) {
     if (count == block.size()) block.emplace_back();
-    if (!reader.Next(block[count])) break;
+    if (!reader.Next(block[count]) || !input.Problem().empty()) break;
     if (!Blank(block[count])) ++count;
   }
   return count;
@@ -230,39 +249,39 @@ std::vector<std::string> BlockTexts(const Batch& batch, const std::vector<CsvRec
   return texts;
 }
 
-int Rows(std::istream& in, BatchFormat format, std::string_view usage) {
+int Rows(InputFile& input, BatchFormat format) {
+  std::istream in(&input);
   CsvReader reader(in);
   CsvRecord header;
-  if (!reader.Next(header)) return Usage(Command, "the batch has no header row", usage);
-  if (!header.problem.empty()) {
-    return Usage(Command, Concat("the header row: ", header.problem), usage);
-  }
-  Layout layout{header.fields, {}, {}, {}, {}, {}};
-  if (std::string problem = ReadLayout(layout); !problem.empty()) {
-    return Usage(Command, problem, usage);
+  const bool headed = reader.Next(header);
+  if (!input.Problem().empty()) return Unreadable(Command, input.Problem());
+  if (!headed) return Usage(Command, "the batch has no header row");
+  if (!header.problem.empty()) return Usage(Command, Concat("the header row: ", header.problem));
+  Layout layout{header.fields, {}, {}, {}, {}, {}, {}};
+  if (std::string problem = ReadLayout(layout, format); !problem.empty()) {
+    return Usage(Command, problem);
   }
   const Batch batch{LoadGasModel(), std::move(layout), format};
   if (format == BatchFormat::Csv && !WriteOut(Command, CsvHeader(batch.layout))) return 1;
   ResultColumns();  // made once, before the threads read it
   bool anyFailed = false;
   std::vector<CsvRecord> block;
-  for (std::size_t count; (count = ReadBlock(reader, block)) != 0;) {
+  for (std::size_t count; (count = ReadBlock(reader, input, block)) != 0;) {
     for (const std::string& text : BlockTexts(batch, block, count, anyFailed)) {
       if (!WriteOut(Command, text)) return 1;
     }
+  }
+  if (!input.Problem().empty()) {
+    Finish(Command, 0);
+    return Unreadable(Command, input.Problem());
   }
   return Finish(Command, anyFailed ? 1 : 0);
 }
 
 }  // namespace
 
-// Standard input through its file: <iostream>'s streams would be set up at every start of the
-// program, the window's included, for this one use.
-int RunBatch(std::string_view file, BatchFormat format, std::string_view usage) {
-  const std::string path = file == "-" ? "/dev/stdin" : std::string(file);
-  std::ifstream in{path, std::ios::binary};
-  if (!in) {
-    return Usage(Command, Concat("cannot read ", Quoted(file), ": ", std::strerror(errno)), usage);
-  }
-  return Rows(in, format, usage);
+int RunBatch(std::string_view file, BatchFormat format) {
+  InputFile input(file);
+  if (!input.Problem().empty()) return Unreadable(Command, input.Problem());
+  return Rows(input, format);
 }

@@ -35,19 +35,22 @@ constexpr std::string_view CalcUsage =
     "  --volume V       10L, 0.01m3, 610.237cuin (1 L = 61.0237 cubic inches),\n"
     "                   0.353ft3 (1 cubic foot = 1728 cubic inches)\n"
     "  --mass M         100g, 0.1kg, 0.2205lb (1 lb = 453.592 g)\n"
-    "  --json           one JSON object instead of the rows\n"
-    "  --csv            a header row and one row of comma-separated values\n"
+    "  --json           one JSON object instead of the rows: the summary's quantities as\n"
+    "                   result_pressure_psi_gauge and so on (man gaseos lists them), null\n"
+    "                   where there is no value, result_notes as an array\n"
+    "  --csv            a header row of the same names and one row of comma-separated values\n"
     "  --batch FILE     one state per row of a CSV file (- reads standard input), written\n"
     "                   back as CSV (or as one JSON object per line with --json): the row's\n"
-    "                   own columns, then the summary's quantities, notes and error. The\n"
+    "                   own columns, then the computed result_ columns and result_error. The\n"
     "                   header names the columns gas, temperature and two or three of\n"
     "                   pressure, volume and mass (one left empty in each row), each with\n"
     "                   its unit after '_' (temperature_F) or on every value; other columns\n"
-    "                   are copied.\n"
+    "                   are copied, but result_ ones, which are computed anew.\n"
     "\n"
     "Exit status: 0 computed; 1 the calculation failed, or a row of the batch did (the\n"
-    "window's message on standard error, or in the row's error column); 2 the arguments\n"
-    "or the batch file's header cannot be taken.\n";
+    "window's message on standard error, or in the row's result_error column), or the\n"
+    "output cannot be written; 2 the arguments or the batch file's header cannot be taken,\n"
+    "or the file cannot be read.\n";
 
 constexpr std::array<KnownOption, 7> CalcOptions{{
     {"--temperature"},
@@ -79,25 +82,25 @@ std::string Csv(const Calculated& result) {
 std::string Formatted(const Calculated& result, const Arguments& args) {
   if (args.Has("--csv")) return Csv(result);
   if (!args.Has("--json")) return JoinTabbed(result.summary);
-  JsonObject object;
+  JsonObject object = JsonObject::object();
   AddResultMembers(object, result);
-  return object.Close() + "\n";
+  return JsonLine(object);
 }
 
 int Batch(const Arguments& args) {
   for (std::string_view name : StateOptions) {
-    if (args.Has(name)) return Usage(Command, Concat(name, " with --batch"), CalcUsage);
+    if (args.Has(name)) return Usage(Command, Concat(name, " with --batch"));
   }
   if (!args.positional.empty()) {
-    return Usage(Command, "a gas with --batch: the file names each row's gas", CalcUsage);
+    return Usage(Command, "a gas with --batch: the file names each row's gas");
   }
   const BatchFormat format = args.Has("--json") ? BatchFormat::JsonLines : BatchFormat::Csv;
-  return RunBatch(*args.Value("--batch"), format, CalcUsage);
+  return RunBatch(*args.Value("--batch"), format);
 }
 
 int One(const Arguments& args) {
   if (args.positional.size() > 1) {
-    return Usage(Command, Concat("unexpected argument ", Quoted(args.positional[1])), CalcUsage);
+    return Usage(Command, Concat("unexpected argument ", Quoted(args.positional[1])));
   }
   StateTexts texts;
   if (!args.positional.empty()) texts.gas = GivenText{"gas", args.positional[0]};
@@ -107,7 +110,7 @@ int One(const Arguments& args) {
   texts.mass = Option(args, "--mass");
   const GasModel model = LoadGasModel();
   const StateReading reading = ReadState(model.table, texts);
-  if (!reading.problem.empty()) return Usage(Command, reading.problem, CalcUsage);
+  if (!reading.problem.empty()) return Usage(Command, reading.problem);
   const Outcome<Calculated> result = CalculateState(model, reading.input);
   if (!result) return Failed(Command, FaultMessage(result.fault()));
   WriteOut(Command, Formatted(*result, args));
@@ -120,7 +123,7 @@ int RunCalc(std::span<const char* const> args) {
   const Arguments parsed = ParseArguments(args, CalcOptions);
   if (const std::optional<int> status = AnswerUsage(Command, parsed, CalcUsage)) return *status;
   if (parsed.Has("--json") && parsed.Has("--csv")) {
-    return Usage(Command, "--json and --csv exclude each other", CalcUsage);
+    return Usage(Command, "--json and --csv exclude each other");
   }
   return parsed.Has("--batch") ? Batch(parsed) : One(parsed);
 }

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
+#include "core/NumberText.h"
 #include "logic/Calculation.h"
 #include "logic/Message.h"
+#include "logic/Panel.h"
 #include "model/Solvers.h"
 
 std::string JoinedNotes(const std::vector<std::string>& notes) {
@@ -28,6 +31,23 @@ std::string ShortestText(double x) {
   return {text.data(), end};
 }
 
+namespace {
+
+// A given pressure in pascals as the window's pascals field holds it: typed in, or converted from
+// the psi typed in by the field's own factor. (The solved pressure's pascals are the window's
+// solved field's, which the summary already has.)
+void ReportGivenPascals(std::vector<SummaryRow>& summary, const StateInput& in) {
+  if (in.solve == Unknown::Pressure) return;
+  const LinkedField& pascals = LinkedFields[PairIndexOf(Field::Pascals)];
+  const double value = in.pascalsGauge.value_or(pascals.toMetric(in.psiGauge));
+  if (!std::isfinite(value)) return;
+  for (SummaryRow& row : summary) {
+    if (row.quantity == "Pressure" && row.unit == "Pa gauge") row.value = TextOf(value);
+  }
+}
+
+}  // namespace
+
 // The solved quantity's field reads 0, as the window requires before it offers Calculate, and a
 // result the fields could not show fails as it fails in the window.
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
@@ -44,5 +64,6 @@ Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) 
   Calculated result;
   for (const Message& note : solved.notes) result.notes.push_back(EnglishText(note));
   result.summary = SummarizeResult(solved);
+  ReportGivenPascals(result.summary, in);
   return result;
 }

@@ -4,6 +4,7 @@
 // calculation.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct StateInput {
   double psiGauge = 0;
   double litres = 0;
   double grams = 0;
+  // A pressure given in a unit defined in pascals (bar, kPa, ...): its exact gauge pascals,
+  // which the summary reports as the window's pascals field would hold them typed in.
+  std::optional<double> pascalsGauge;
 };
 
 struct Calculated {

@@ -154,7 +154,7 @@ int RunChart(std::span<const char* const> args) {
   const GasModel model = LoadGasModel();
   ChartRequest request;
   if (std::string problem = ReadRequest(parsed, model.table, request); !problem.empty()) {
-    return Usage(Command, problem, ChartUsage);
+    return Usage(Command, problem);
   }
   const Outcome<ChartOutput> chart = ChartCsv(model, request);
   if (!chart) return Failed(Command, FaultMessage(chart.fault()));

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,18 +50,21 @@ bool QtOptionWithInlineValue(std::string_view arg) {
 
 CommandLineReply Refused(std::string_view arg, std::string_view why) {
   std::string text = "gaseos: ";
-  text.append(why).append(" '").append(arg).append("'\n").append(Usage);
+  text.append(why).append(" '").append(arg).append("'\nTry 'gaseos --help'\n");
   return {UsageError, true, text};
 }
 
-std::string_view PlatformArgument(int argc, const char* const argv[]) {
-  std::string_view platform;
+// The value of a Qt option, "-platform xcb" or "-platform=xcb", the last given; empty when none.
+std::string_view QtArgument(int argc, const char* const argv[], std::string_view option) {
+  std::string_view value;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.starts_with("-platform=")) platform = arg.substr(arg.find('=') + 1);
-    if (arg == "-platform" && i + 1 < argc) platform = argv[++i];
+    if (arg.starts_with(option) && arg.substr(option.size()).starts_with('=')) {
+      value = arg.substr(option.size() + 1);
+    }
+    if (arg == option && i + 1 < argc) value = argv[++i];
   }
-  return platform;
+  return value;
 }
 
 bool HasArgument(int argc, const char* const argv[], std::string_view wanted) {
@@ -70,6 +78,54 @@ bool HasArgument(int argc, const char* const argv[], std::string_view wanted) {
 bool Set(const EnvironmentLookup& env, const char* name) {
   const char* value = env(name);
   return value != nullptr && *value != '\0';
+}
+
+// The platform list Qt is asked for: -platform's, else QT_QPA_PLATFORM's; empty for Qt's own.
+std::string_view RequestedPlatforms(int argc, const char* const argv[],
+                                    const EnvironmentLookup& env) {
+  const std::string_view platforms = QtArgument(argc, argv, "-platform");
+  if (platforms.empty() && Set(env, "QT_QPA_PLATFORM")) return env("QT_QPA_PLATFORM");
+  return platforms;
+}
+
+// The plugin names of a platform list ("wayland;xcb:nograb"), without their options.
+std::vector<std::string_view> PluginNames(std::string_view platforms) {
+  std::vector<std::string_view> names;
+  for (;;) {
+    const std::size_t end = platforms.find(';');
+    const std::string_view plugin = platforms.substr(0, end);
+    names.push_back(plugin.substr(0, plugin.find(':')));
+    if (end == std::string_view::npos) return names;
+    platforms.remove_prefix(end + 1);
+  }
+}
+
+std::string OrDefault(const EnvironmentLookup& env, const char* name, std::string_view fallback) {
+  return std::string(Set(env, name) ? std::string_view(env(name)) : fallback);
+}
+
+// The first plugin of a platform list that is installed, by its installed name; empty when
+// none is. Qt matches a plugin's name in any letter case.
+std::string FirstInstalled(std::string_view platforms, const std::vector<std::string>& available) {
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  for (std::string_view name : PluginNames(platforms)) {
+    for (const std::string& plugin : available) {
+      const bool same = std::equal(plugin.begin(), plugin.end(), name.begin(), name.end(),
+                                   [&lower](char x, char y) { return lower(x) == lower(y); });
+      if (same) return plugin;
+    }
+  }
+  return {};
+}
+
+std::string NoPlugin(std::string_view platforms, std::vector<std::string> available) {
+  std::sort(available.begin(), available.end());
+  std::string text =
+      std::string("gaseos: no platform plugin '").append(platforms) + "'; available:";
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    text.append(i == 0 ? " " : ", ").append(available[i]);
+  }
+  return text + "\n";
 }
 
 // One plugin name of a platform list ("wayland;xcb"), without its options ("xcb:nograb").
@@ -88,16 +144,33 @@ std::optional<std::string> NoDisplayReason(int argc, const char* const argv[],
   const bool wayland = Set(env, "WAYLAND_DISPLAY");
   const std::string none =
       "gaseos: no display: the window needs a graphical session (DISPLAY or WAYLAND_DISPLAY)\n";
-  std::string_view platforms = PlatformArgument(argc, argv);
-  if (platforms.empty() && Set(env, "QT_QPA_PLATFORM")) platforms = env("QT_QPA_PLATFORM");
+  const std::string_view platforms = RequestedPlatforms(argc, argv, env);
   if (platforms.empty()) return x11 || wayland ? std::nullopt : std::optional(none);
   // Qt tries the plugins of a list in turn.
-  for (;;) {
-    const std::size_t end = platforms.find(';');
-    if (Displays(platforms.substr(0, end), x11, wayland)) return std::nullopt;
-    if (end == std::string_view::npos) return none;
-    platforms.remove_prefix(end + 1);
+  for (std::string_view plugin : PluginNames(platforms)) {
+    if (Displays(plugin, x11, wayland)) return std::nullopt;
   }
+  return none;
+}
+
+std::string PlatformFailure(int argc, const char* const argv[], const EnvironmentLookup& env,
+                            std::vector<std::string> available) {
+  const std::string_view platforms = RequestedPlatforms(argc, argv, env);
+  std::string plugin = FirstInstalled(platforms, available);
+  if (!platforms.empty() && plugin.empty()) return NoPlugin(platforms, std::move(available));
+  if (plugin.empty()) {
+    plugin = Set(env, "DISPLAY") || HasArgument(argc, argv, "-display") ? "xcb" : "wayland";
+  }
+  std::string display;
+  if (plugin == "xcb") {
+    display = QtArgument(argc, argv, "-display");
+    if (display.empty()) display = OrDefault(env, "DISPLAY", "");
+  } else if (plugin.starts_with("wayland")) {
+    display = OrDefault(env, "WAYLAND_DISPLAY", "wayland-0");
+  } else {
+    return "gaseos: the platform plugin '" + plugin + "' cannot start\n";
+  }
+  return "gaseos: cannot open the display '" + display + "'\n";
 }
 
 std::optional<CommandLineReply> CommandLineAnswer(int argc, const char* const argv[]) {
@@ -119,8 +192,16 @@ std::optional<CommandLineReply> CommandLineAnswer(int argc, const char* const ar
 
 std::optional<int> AnswerBeforeWindow(int argc, const char* const argv[]) {
   if (const std::optional<CommandLineReply> reply = CommandLineAnswer(argc, argv)) {
-    std::fputs(reply->text.c_str(), reply->toStandardError ? stderr : stdout);
-    return reply->status;
+    if (reply->toStandardError) {
+      std::fputs(reply->text.c_str(), stderr);
+      return reply->status;
+    }
+    const bool written = std::fputs(reply->text.c_str(), stdout) >= 0;
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return reply->status;
+    const std::string why =
+        std::string("gaseos: cannot write the output: ") + std::strerror(errno) + "\n";
+    std::fputs(why.c_str(), stderr);
+    return EXIT_FAILURE;
   }
   if (const std::optional<std::string> why = NoDisplayReason(argc, argv, std::getenv)) {
     std::fputs(why->c_str(), stderr);

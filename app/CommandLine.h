@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CommandLineReply {
   int status = 0;
@@ -24,6 +25,12 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // minimal, ...) needs no display, xcb needs DISPLAY or -display, wayland WAYLAND_DISPLAY.
 std::optional<std::string> NoDisplayReason(int argc, const char* const argv[],
                                            const EnvironmentLookup& env);
+
+// Why Qt could not start the window's platform, in one line: none of the plugins asked for (by
+// -platform or QT_QPA_PLATFORM) is one the installation has (`available`), or the display of the
+// first that is does not answer. Qt's own message would advise reinstalling the program.
+std::string PlatformFailure(int argc, const char* const argv[], const EnvironmentLookup& env,
+                            std::vector<std::string> available);
 
 // What both programs do before a window: answers --help, --version, an argument the program
 // does not take, or a session without a display, on the terminal, and gives the exit status;

@@ -5,31 +5,45 @@
 #include <cstring>
 
 #include "app/Subcommands.h"
+#include "app/Texts.h"
 
 namespace {
 
+// Set once the output has failed and said so, so that it says so once.
+bool outputLost = false;
+
 void Complain(std::string_view command, std::string_view why) {
-  std::string line = "gaseos ";
-  line.append(command).append(": ").append(why).push_back('\n');
+  const std::string line = Concat("gaseos ", command, ": ", why, "\n");
   std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void Lost(std::string_view command) {
+  if (!outputLost) Complain(command, Concat("cannot write the output: ", std::strerror(errno)));
+  outputLost = true;
 }
 
 }  // namespace
 
 bool WriteOut(std::string_view command, std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size()) return true;
-  Complain(command, std::string("cannot write the output: ") + std::strerror(errno));
+  if (!outputLost && std::fwrite(text.data(), 1, text.size(), stdout) == text.size()) return true;
+  Lost(command);
   return false;
 }
 
-int Usage(std::string_view command, std::string_view why, std::string_view usage) {
+int Usage(std::string_view command, std::string_view why) {
   Complain(command, why);
-  std::fwrite(usage.data(), 1, usage.size(), stderr);
+  const std::string hint = Concat("Try 'gaseos ", command, " --help'\n");
+  std::fwrite(hint.data(), 1, hint.size(), stderr);
+  return UsageError;
+}
+
+int Unreadable(std::string_view command, std::string_view why) {
+  Complain(command, why);
   return UsageError;
 }
 
 void Note(std::string_view command, std::string_view text) {
-  Complain(command, std::string("note: ").append(text));
+  Complain(command, Concat("note: ", text));
 }
 
 int Failed(std::string_view command, std::string_view why) {
@@ -38,14 +52,14 @@ int Failed(std::string_view command, std::string_view why) {
 }
 
 int Finish(std::string_view command, int status) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-  Complain(command, std::string("cannot write the output: ") + std::strerror(errno));
-  return CalculationFailed;
+  if (!outputLost && (std::fflush(stdout) != 0 || std::ferror(stdout))) Lost(command);
+  // A note that standard error lost has no other place to be told.
+  return outputLost || std::ferror(stderr) ? CalculationFailed : status;
 }
 
 std::optional<int> AnswerUsage(std::string_view command, const Arguments& args,
                                std::string_view usage) {
-  if (!args.problem.empty()) return Usage(command, args.problem, usage);
+  if (!args.problem.empty()) return Usage(command, args.problem);
   if (!args.help) return std::nullopt;
   WriteOut(command, usage);
   return Finish(command, 0);

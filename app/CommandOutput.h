@@ -7,11 +7,14 @@
 
 #include "app/Arguments.h"
 
-// Writes the text whole to standard output; false (and says so) when it could not.
+// Writes the text whole to standard output; false (and says so, once) when it could not.
 bool WriteOut(std::string_view command, std::string_view text);
 
-// "gaseos calc: why", then the usage; gives UsageError.
-int Usage(std::string_view command, std::string_view why, std::string_view usage);
+// "gaseos calc: why", then where the usage is; gives UsageError.
+int Usage(std::string_view command, std::string_view why);
+
+// "gaseos calc: why" for an input that cannot be read; gives UsageError.
+int Unreadable(std::string_view command, std::string_view why);
 
 // "gaseos chart: note: text" on standard error, for a doubt that stops nothing.
 void Note(std::string_view command, std::string_view text);
@@ -19,7 +22,8 @@ void Note(std::string_view command, std::string_view text);
 // "gaseos calc: why"; gives CalculationFailed.
 int Failed(std::string_view command, std::string_view why);
 
-// Flushes standard output; gives status, or CalculationFailed when the output was lost.
+// Flushes standard output; gives status, or CalculationFailed when any output was lost (a note
+// on standard error included).
 int Finish(std::string_view command, int status);
 
 // The arguments' problem as a usage error, or --help answered with the usage; gives the exit

@@ -1,64 +1,134 @@
 #include "app/ResultOutput.h"
 
-#include <string_view>
+#include <array>
+#include <optional>
 
 #include "app/Texts.h"
+#include "core/NumberText.h"
 
 namespace {
 
-// The summary's own notes row gives way to the notes column.
-bool IsNotesRow(const SummaryRow& row) {
-  return row.quantity == "Notes";
+// Word: one of the program's own words, none where the row says "none".
+enum class Kind : unsigned char { Text, Number, Word };
+
+// Each computed column and the summary row it takes its value from, by the row's quantity and
+// unit. A row of words in a number's place ("none") has no value.
+struct ResultColumn {
+  std::string_view name;
+  std::string_view quantity;
+  std::string_view unit;
+  Kind kind = Kind::Number;
+};
+
+constexpr std::array<ResultColumn, 24> Columns{{
+    {"gas", "Gas", "", Kind::Text},
+    {"temperature_f", "Temperature", "°F"},
+    {"temperature_c", "Temperature", "°C"},
+    {"temperature_k", "Temperature", "K (0 °C = 273.16 K)"},
+    {"pressure_psi_gauge", "Pressure", "psi gauge"},
+    {"pressure_psi_absolute", "Pressure", "psi absolute"},
+    {"pressure_pa_gauge", "Pressure", "Pa gauge"},
+    {"volume_l", "Volume", "L"},
+    {"volume_cuin", "Volume", "cu.in."},
+    {"mass_g", "Mass", "g"},
+    {"mass_lb", "Mass", "lb"},
+    {"molar_volume_l_per_mol", "Molar volume", "L/mol"},
+    {"density_kg_per_m3", "Density", "kg/m³"},
+    {"compressibility_factor", "Compressibility factor Z = P·v/(R·T)", ""},
+    {"ideal_gas_pressure_psi_gauge", "Ideal-gas pressure at the same T and v", "psi gauge"},
+    {"reference_equation", "Reference equation", "", Kind::Text},
+    {"reference_pressure_psi_gauge", "Reference pressure", "psi gauge"},
+    {"reference_volume_l", "Reference volume", "L"},
+    {"reference_mass_g", "Reference mass", "g"},
+    {"reference_density_kg_per_m3", "Reference density", "kg/m³"},
+    {"reference_state", "Reference phase", "", Kind::Word},
+    {"reference_deviation_percent", "Deviation from the reference", "%"},
+    {"computed", "Computed", "", Kind::Text},
+    {"last_newton_step_l_per_mol", "Last Newton step", "L/mol"},
+}};
+
+constexpr std::string_view NotesName = "notes";
+constexpr std::string_view ErrorName = "error";
+
+char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string ColumnName(const SummaryRow& row) {
-  return row.unit.empty() ? row.quantity : Concat(row.quantity, " [", row.unit, "]");
+// A number as the summary writes one, not its word for a value beyond the double range.
+bool IsNumberText(std::string_view text) {
+  return !text.empty() && (text.front() == '-' || (text.front() >= '0' && text.front() <= '9'));
 }
 
-// A summary names a row's unit only when the row has a value in it, and a volume solve's
-// summary has one in every row (its Newton step among them), so its rows name the columns.
-std::vector<std::string> NamedColumns() {
-  StateInput volumeSolve;
-  volumeSolve.gasRow = 4;  // nitrogen
-  volumeSolve.solve = Unknown::Volume;
-  volumeSolve.tempF = 70;
-  volumeSolve.psiGauge = 100;
-  volumeSolve.grams = 100;
-  const Outcome<Calculated> solved = CalculateState(LoadGasModel(), volumeSolve);
-  std::vector<std::string> columns;
-  for (const SummaryRow& row : solved->summary) {
-    if (!IsNotesRow(row)) columns.push_back(ColumnName(row));
+// The column's value as its summary row holds it: a text, or a number's text; none when the
+// row has no value.
+std::optional<std::string_view> ValueText(const ResultColumn& column, const Calculated& result) {
+  for (const SummaryRow& row : result.summary) {
+    if (row.quantity != column.quantity) continue;
+    if (column.kind == Kind::Text) return row.value;
+    if (column.kind == Kind::Word) {
+      if (row.value == "none") return std::nullopt;
+      return row.value;
+    }
+    if (row.wordValue) return std::nullopt;
+    if (row.unit == column.unit) {
+      if (!IsNumberText(row.value)) return std::nullopt;
+      return row.value;
+    }
   }
-  columns.emplace_back(NotesColumn);
-  return columns;
+  return std::nullopt;
 }
 
 }  // namespace
 
+bool IsResultColumn(std::string_view name) {
+  if (name.size() < ResultPrefix.size()) return false;
+  for (std::size_t i = 0; i < ResultPrefix.size(); ++i) {
+    if (LowerCase(name[i]) != ResultPrefix[i]) return false;
+  }
+  return true;
+}
+
 const std::vector<std::string>& ResultColumns() {
-  static const std::vector<std::string> columns = NamedColumns();
-  return columns;
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const ResultColumn& column : Columns) all.push_back(Concat(ResultPrefix, column.name));
+    all.push_back(Concat(ResultPrefix, NotesName));
+    return all;
+  }();
+  return names;
+}
+
+const std::string& ErrorColumn() {
+  static const std::string name = Concat(ResultPrefix, ErrorName);
+  return name;
 }
 
 void AddResultCells(CsvLine& line, const Calculated& result) {
-  for (const SummaryRow& row : result.summary) {
-    if (!IsNotesRow(row)) line.Add(row.value);
-  }
+  for (const ResultColumn& column : Columns) line.Add(ValueText(column, result).value_or(""));
   line.Add(JoinedNotes(result.notes));
 }
 
+void AddEmptyResultCells(CsvLine& line) {
+  for (std::size_t i = 0; i < ResultColumns().size(); ++i) line.Add({});
+}
+
 void AddResultMembers(JsonObject& object, const Calculated& result) {
-  const std::vector<std::string>& columns = ResultColumns();
-  std::size_t column = 0;
-  for (const SummaryRow& row : result.summary) {
-    if (IsNotesRow(row)) continue;
-    const std::string_view name = column < columns.size() ? columns[column] : row.quantity;
-    if (row.wordValue) {
-      object.String(name, row.value);
-    } else {
-      object.Value(name, row.value);
+  const std::vector<std::string>& names = ResultColumns();
+  for (std::size_t i = 0; i < Columns.size(); ++i) {
+    const std::optional<std::string_view> text = ValueText(Columns[i], result);
+    JsonObject& member = object[names[i]];
+    if (!text) continue;  // null
+    if (Columns[i].kind != Kind::Number) {
+      member = *text;
+    } else if (const Outcome<double> number = StrictValue(*text)) {
+      member = *number;
     }
-    ++column;
   }
-  object.Strings(NotesColumn, result.notes);
+  object[names.back()] = result.notes;
+}
+
+void AddNullResultMembers(JsonObject& object) {
+  const std::vector<std::string>& names = ResultColumns();
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) object[names[i]] = nullptr;
+  object[names.back()] = JsonObject::array();
 }

@@ -6,12 +6,11 @@
 
 namespace {
 
-// Reads one given text into `into`; gives the problem, or nothing.
-std::string Read(const GivenText& given, Quantity q, double& into) {
-  const Reading reading = ReadQuantity(q, given.text, given.unit);
-  if (!reading.problem.empty()) return Concat(given.label, ": ", reading.problem);
-  into = reading.value;
-  return {};
+// Reads one given text; its problem names the text's label.
+Reading Read(const GivenText& given, Quantity q) {
+  Reading reading = ReadQuantity(q, given.text, given.unit);
+  if (!reading.problem.empty()) reading.problem = Concat(given.label, ": ", reading.problem);
+  return reading;
 }
 
 }  // namespace
@@ -31,7 +30,9 @@ StateReading ReadState(const GasTable& table, const StateTexts& texts) {
   if (!row) return {{}, NotAGas(table, texts.gas->text)};
   out.input.gasRow = *row;
   if (!texts.temperature) return {{}, "no temperature given"};
-  out.problem = Read(*texts.temperature, Quantity::Temperature, out.input.tempF);
+  const Reading temperature = Read(*texts.temperature, Quantity::Temperature);
+  out.problem = temperature.problem;
+  out.input.tempF = temperature.value;
   int given = 0;
   // The one not given is the one solved.
   const auto take = [&out, &given](const std::optional<GivenText>& text, Quantity q,
@@ -41,7 +42,10 @@ StateReading ReadState(const GasTable& table, const StateTexts& texts) {
       out.input.solve = unknown;
       return;
     }
-    out.problem = Read(*text, q, into);
+    const Reading reading = Read(*text, q);
+    out.problem = reading.problem;
+    into = reading.value;
+    if (q == Quantity::Pressure) out.input.pascalsGauge = reading.pascalsGauge;
     ++given;
   };
   take(texts.pressure, Quantity::Pressure, Unknown::Pressure, out.input.psiGauge);

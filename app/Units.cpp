@@ -1,7 +1,10 @@
 #include "app/Units.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "app/Texts.h"
 #include "core/NumberText.h"
@@ -21,37 +24,48 @@ double AsTwin(Field from, double x) {
   return NAN;
 }
 
+double Same(double x) {
+  return x;
+}
+double PascalsToPsi(double x) {
+  return AsTwin(Field::Pascals, x);
+}
+
 struct Unit {
   Quantity quantity;
   std::string_view name;
   double (*toWorking)(double);
+  // The value is read as its text times ten to this power, so that a unit defined in decimal
+  // multiples (kPa, bar, kg, m3) converts exactly, as the decimal text does.
+  int decimalShift = 0;
+  bool pascalsGauge = false;  // the value so read is gauge pascals
 };
 
 // The kelvin scale is the program's: 0 °C = 273.16 K, as the solvers convert back.
 constexpr std::array Units{
-    Unit{Quantity::Temperature, "F", [](double x) { return x; }},
+    Unit{Quantity::Temperature, "F", Same},
     Unit{Quantity::Temperature, "C", [](double x) { return (x * 9) / 5 + 32; }},
     Unit{Quantity::Temperature, "K", [](double x) { return ((x - 273.16) * 9) / 5 + 32; }},
-    Unit{Quantity::Pressure, "psi", [](double x) { return x; }},
-    Unit{Quantity::Pressure, "psig", [](double x) { return x; }},
-    Unit{Quantity::Pressure, "Pa", [](double x) { return AsTwin(Field::Pascals, x); }},
-    Unit{Quantity::Pressure, "kPa", [](double x) { return AsTwin(Field::Pascals, x * 1e3); }},
-    Unit{Quantity::Pressure, "MPa", [](double x) { return AsTwin(Field::Pascals, x * 1e6); }},
-    Unit{Quantity::Pressure, "bar", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
-    Unit{Quantity::Pressure, "barg", [](double x) { return AsTwin(Field::Pascals, x * 1e5); }},
+    Unit{Quantity::Pressure, "psi", Same},
+    Unit{Quantity::Pressure, "psig", Same},
+    Unit{Quantity::Pressure, "Pa", PascalsToPsi, 0, true},
+    Unit{Quantity::Pressure, "kPa", PascalsToPsi, 3, true},
+    Unit{Quantity::Pressure, "MPa", PascalsToPsi, 6, true},
+    Unit{Quantity::Pressure, "bar", PascalsToPsi, 5, true},
+    Unit{Quantity::Pressure, "barg", PascalsToPsi, 5, true},
     Unit{Quantity::Pressure, "psia", [](double x) { return x - PsiPerAtmosphere; }},
-    Unit{Quantity::Pressure, "bara",
-         [](double x) { return AsTwin(Field::Pascals, x * 1e5) - PsiPerAtmosphere; }},
+    Unit{Quantity::Pressure, "bara", [](double x) { return PascalsToPsi(x) - PsiPerAtmosphere; },
+         5},
     Unit{Quantity::Pressure, "atm", [](double x) { return (x - 1) * PsiPerAtmosphere; }},
-    Unit{Quantity::Volume, "L", [](double x) { return x; }},
-    Unit{Quantity::Volume, "m3", [](double x) { return x * 1e3; }},
+    Unit{Quantity::Volume, "L", Same},
+    Unit{Quantity::Volume, "m3", Same, 3},
     Unit{Quantity::Volume, "cuin", [](double x) { return AsTwin(Field::CubicInches, x); }},
     Unit{Quantity::Volume, "ft3",
          [](double x) { return AsTwin(Field::CubicInches, x * CuInPerCuFt); }},
-    Unit{Quantity::Mass, "g", [](double x) { return x; }},
-    Unit{Quantity::Mass, "kg", [](double x) { return x * 1e3; }},
+    Unit{Quantity::Mass, "g", Same},
+    Unit{Quantity::Mass, "kg", Same, 3},
     Unit{Quantity::Mass, "lb", [](double x) { return AsTwin(Field::Pounds, x); }},
-    Unit{Quantity::TemperatureDifference, "F", [](double x) { return x; }},
+    Unit{Quantity::TemperatureDifference, "F", Same},
     Unit{Quantity::TemperatureDifference, "C", [](double x) { return (x * 9) / 5; }},
     Unit{Quantity::TemperatureDifference, "K", [](double x) { return (x * 9) / 5; }},
 };
@@ -80,7 +94,28 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 Reading Refused(std::string problem) {
-  return {0, std::move(problem)};
+  return {0, std::move(problem), {}};
+}
+
+// The number's text read times ten to `shift`: its exponent moved, so the decimal value is
+// rounded once. The text is already known to be one number.
+double Shifted(std::string_view number, int shift, double value) {
+  if (shift == 0) return value;
+  number = Trimmed(number);
+  int exponent = 0;
+  const std::size_t e = number.find_first_of("eE");
+  if (e != std::string_view::npos) {
+    std::string_view digits = number.substr(e + 1);
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (read.ec != std::errc() || exponent > 100000 || exponent < -100000) {
+      return value * std::pow(10.0, shift);
+    }
+    number = number.substr(0, e);
+  }
+  const Outcome<double> shifted =
+      StrictValue(Concat(number, "e", std::to_string(exponent + shift)));
+  return shifted ? *shifted : value * std::pow(10.0, shift);
 }
 
 Reading NotANumber(Quantity q, std::string_view text, std::string_view number) {
@@ -150,9 +185,11 @@ Reading ReadQuantity(Quantity q, std::string_view text, std::string_view default
   }
   if (!value) return NotANumber(q, text, number);
   if (!unit) return Refused(Concat(Quoted(text), " has no unit: give one of ", UnitList(q)));
-  const double working = unit->toWorking(*value);
+  const double scaled = Shifted(number, unit->decimalShift, *value);
+  const double working = unit->toWorking(scaled);
   if (std::string problem = OutsideNature(q, working, text); !problem.empty()) {
     return Refused(std::move(problem));
   }
-  return {working, {}};
+  if (unit->pascalsGauge) return {working, {}, scaled};
+  return {working, {}, {}};
 }

@@ -3,6 +3,7 @@
 // read into the units the calculation works in: °F, gauge psi, litres and grams. A text that
 // is not exactly one number followed by one of the quantity's units is refused, never cut.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,9 @@ std::string_view QuantityName(Quantity q);
 std::string UnitList(Quantity q);
 
 struct Reading {
-  double value = 0;     // in the working unit
-  std::string problem;  // empty when read; else why not, without naming the argument
+  double value = 0;                    // in the working unit
+  std::string problem;                 // empty when read; else why not, without naming the argument
+  std::optional<double> pascalsGauge;  // a pressure given in a unit defined in pascals, in Pa
 };
 
 // A number with one of the quantity's units at its end ("70F", "70 F"). A unit given apart

@@ -144,7 +144,8 @@ status=0
 out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$bin" --bogus 2>"$scratch/err") ||
   status=$?
 [ "$status" -eq 2 ] || fail "gaseos --bogus ended with status $status, expected 2"
-[ -z "$out" ] && grep -q "^Usage: gaseos " "$scratch/err" || fail "gaseos --bogus printed no usage on stderr"
+[ -z "$out" ] && [ "$(cat "$scratch/err")" = "gaseos: unknown option '--bogus'
+Try 'gaseos --help'" ] || fail "gaseos --bogus printed '$(cat "$scratch/err")', expected the reason and where --help is"
 
 "$bin" &
 pid=$!

@@ -44,7 +44,7 @@ TEST(CommandLine, VersionIsOneLineWithTheProjectVersion) {
   EXPECT_EQ(reply->text, std::string("gaseos ") + EXPECTED_VERSION + "\n");
 }
 
-TEST(CommandLine, AnythingElseIsAUsageErrorOnStandardError) {
+TEST(CommandLine, AnythingElseIsATwoLineUsageErrorOnStandardError) {
   struct Case {
     std::vector<const char*> args;
     std::string named;
@@ -58,20 +58,27 @@ TEST(CommandLine, AnythingElseIsAUsageErrorOnStandardError) {
       {{"-platform"}, "missing value after '-platform'"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
-  const std::optional<CommandLineReply> help = Answer({"--help"});
-  ASSERT_TRUE(help);
   for (const Case& c : cases) {
     const std::optional<CommandLineReply> reply = Answer(c.args);
     ASSERT_TRUE(reply) << c.named;
     EXPECT_EQ(reply->status, 2) << c.named;
     EXPECT_TRUE(reply->toStandardError) << c.named;
-    EXPECT_EQ(reply->text, "gaseos: " + c.named + "\n" + help->text);
+    EXPECT_EQ(reply->text, "gaseos: " + c.named + "\nTry 'gaseos --help'\n");
   }
+}
+
+using Environment = std::map<std::string, std::string>;
+
+EnvironmentLookup Lookup(const Environment& env) {
+  return [&env](const char* name) -> const char* {
+    const auto found = env.find(name);
+    return found == env.end() ? nullptr : found->second.c_str();
+  };
 }
 
 TEST(CommandLine, TheWindowNeedsADisplayUnlessItsPlatformDrawsOffScreen) {
   struct Case {
-    std::map<std::string, std::string> env;
+    Environment env;
     std::vector<const char*> args;
     bool opens;
   };
@@ -97,12 +104,8 @@ TEST(CommandLine, TheWindowNeedsADisplayUnlessItsPlatformDrawsOffScreen) {
   for (const Case& c : cases) {
     std::vector<const char*> args = c.args;
     args.insert(args.begin(), "gaseos");
-    const EnvironmentLookup env = [&c](const char* name) -> const char* {
-      const auto found = c.env.find(name);
-      return found == c.env.end() ? nullptr : found->second.c_str();
-    };
     const std::optional<std::string> why =
-        NoDisplayReason(static_cast<int>(args.size()), args.data(), env);
+        NoDisplayReason(static_cast<int>(args.size()), args.data(), Lookup(c.env));
     std::string described;
     for (const auto& [name, value] : c.env) described += name + "=" + value + " ";
     for (const char* arg : c.args) described += std::string(arg) + " ";
@@ -112,6 +115,38 @@ TEST(CommandLine, TheWindowNeedsADisplayUnlessItsPlatformDrawsOffScreen) {
                 "gaseos: no display: the window needs a graphical session (DISPLAY or "
                 "WAYLAND_DISPLAY)\n");
     }
+  }
+}
+
+// When Qt gives up on the platform, the one line names the plugin the installation lacks, or the
+// display of the first plugin it has.
+TEST(CommandLine, APlatformQtCannotStartIsNamedWithWhatIsWrong) {
+  struct Case {
+    Environment env;
+    std::vector<const char*> args;
+    std::string why;
+  };
+  const std::vector<std::string> installed{"xcb", "offscreen", "eglfs"};
+  const std::vector<Case> cases{
+      {{{"DISPLAY", ":999"}}, {}, "gaseos: cannot open the display ':999'\n"},
+      {{{"DISPLAY", ":0"}}, {"-display", ":5"}, "gaseos: cannot open the display ':5'\n"},
+      {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "XCB:nograb"}},
+       {},
+       "gaseos: cannot open the display ':0'\n"},
+      {{{"WAYLAND_DISPLAY", "w-1"}, {"QT_QPA_PLATFORM", "bogus"}},
+       {},
+       "gaseos: no platform plugin 'bogus'; available: eglfs, offscreen, xcb\n"},
+      {{{"QT_QPA_PLATFORM", "offscreen"}},
+       {"-platform=wayland;vnc"},
+       "gaseos: no platform plugin 'wayland;vnc'; available: eglfs, offscreen, xcb\n"},
+      {{{"DISPLAY", ":3"}}, {"-platform", "wayland;xcb"}, "gaseos: cannot open the display ':3'\n"},
+      {{{"QT_QPA_PLATFORM", "eglfs"}}, {}, "gaseos: the platform plugin 'eglfs' cannot start\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> args = c.args;
+    args.insert(args.begin(), "gaseos");
+    EXPECT_EQ(PlatformFailure(static_cast<int>(args.size()), args.data(), Lookup(c.env), installed),
+              c.why);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,36 @@ TEST(Units, EveryUnitConvertsByItsFactor) {
     const Reading reading = ReadQuantity(c.quantity, c.text);
     EXPECT_EQ(reading.problem, "") << c.text;
     EXPECT_NEAR(reading.value, c.expected, 1e-12 * std::max(1.0, std::fabs(c.expected))) << c.text;
+  }
+}
+
+// A unit defined in decimal multiples reads as its decimal value, as "1.1bar" is 110000 Pa, not
+// the 110000.00000000001 that 1.1 * 1e5 gives; a pressure so given keeps its pascals, and its psi
+// are the window's pascals field's.
+TEST(Units, DecimalMultiplesConvertExactlyAndPressuresKeepTheirPascals) {
+  struct Exact {
+    Quantity quantity;
+    const char* text;
+    double value;                   // in the working unit
+    std::optional<double> pascals;  // gauge
+  };
+  const std::vector<Exact> cases{
+      {Quantity::Pressure, "1.1bar", 110000 * PsiPerPa, 110000},
+      {Quantity::Pressure, "8.2barg", 820000 * PsiPerPa, 820000},
+      {Quantity::Pressure, "700bar", 7e7 * PsiPerPa, 7e7},
+      {Quantity::Pressure, "1.15e-2MPa", 11500 * PsiPerPa, 11500},
+      {Quantity::Pressure, "0.07kPa", 70 * PsiPerPa, 70},
+      {Quantity::Pressure, "689475.7Pa", 689475.7 * PsiPerPa, 689475.7},
+      {Quantity::Pressure, "1.1bara", 110000 * PsiPerPa - PsiPerAtm, std::nullopt},
+      {Quantity::Pressure, "100psi", 100, std::nullopt},
+      {Quantity::Mass, "1.005kg", 1005, std::nullopt},
+      {Quantity::Volume, "1.1e+2m3", 110000, std::nullopt},
+  };
+  for (const Exact& c : cases) {
+    const Reading reading = ReadQuantity(c.quantity, c.text);
+    EXPECT_EQ(reading.problem, "") << c.text;
+    EXPECT_EQ(reading.value, c.value) << c.text;
+    EXPECT_EQ(reading.pascalsGauge, c.pascals) << c.text;
   }
 }
 

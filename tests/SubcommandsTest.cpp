@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,25 +30,38 @@ std::string Slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The program with these arguments and this standard input, in an environment without any
-// display: neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM.
-Ran Gaseos(std::vector<std::string> args, const std::string& input = {}) {
+// How the program is run: its arguments, its standard input (none: closed), where its standard
+// output goes (a file of the test's unless given), and variables set in an environment that has
+// no display otherwise: neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM.
+struct Launch {
+  std::vector<std::string> args;
+  std::optional<std::string> input = "";
+  std::string output;
+  std::vector<std::string> env;
+};
+
+Ran Gaseos(Launch run) {
   // CTest runs the cases side by side, each in a process of its own.
   const std::string stem = ::testing::TempDir() + "/gaseos-" + std::to_string(getpid());
   const std::string in = stem + "-in", out = stem + "-out", err = stem + "-err";
-  std::ofstream(in, std::ios::binary) << input;
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  if (run.input) {
+    std::ofstream(in, std::ios::binary) << *run.input;
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+  } else {
+    posix_spawn_file_actions_addclose(&files, STDIN_FILENO);
+  }
+  const std::string output = run.output.empty() ? out : run.output;
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  args.insert(args.begin(), GASEOS_PROGRAM);
+  run.args.insert(run.args.begin(), GASEOS_PROGRAM);
   std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
+  for (std::string& arg : run.args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  std::vector<std::string> kept;
+  std::vector<std::string> kept = run.env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
@@ -65,9 +80,13 @@ Ran Gaseos(std::vector<std::string> args, const std::string& input = {}) {
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&files);
-  ran.out = Slurp(out);
+  ran.out = run.output.empty() ? Slurp(out) : "";
   ran.err = Slurp(err);
   return ran;
+}
+
+Ran Gaseos(std::vector<std::string> args, const std::string& input = {}) {
+  return Gaseos(Launch{std::move(args), input, {}, {}});
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -122,31 +141,116 @@ TEST(Subcommands, GaugeAndAbsolutePressuresGiveTheSameState) {
   }
 }
 
-TEST(Subcommands, JsonAndCsvCarryTheSummaryAndTheNotesAsAList) {
-  std::vector<std::string> args = WorkedExample;
-  args[3] = "600F";  // beyond the equation's range: a note
-  const Ran rows = Gaseos(args);
-  args.push_back("--json");
-  const Ran json = Gaseos(args);
-  args.back() = "--csv";
-  const Ran csv = Gaseos(args);
-  ASSERT_EQ(rows.status + json.status + csv.status, 0) << rows.err << json.err << csv.err;
-  const std::string note =
-      "The temperature 600 °F lies outside -60 to 500 °F, where the equation is reasonable";
-  EXPECT_EQ(Cell(rows.out, "Notes", ""), note);
-  const std::string psi = Cell(rows.out, "Pressure", "psi gauge");
-  EXPECT_NE(json.out.find("\"Pressure [psi gauge]\": " + psi + ", "), std::string::npos)
-      << json.out;
-  EXPECT_NE(json.out.find("\"Computed\": \"pressure\""), std::string::npos) << json.out;
-  EXPECT_TRUE(json.out.ends_with(", \"notes\": [\"" + note + "\"]}\n")) << json.out;
-  const std::vector<std::string> lines = Lines(csv.out);
-  ASSERT_EQ(lines.size(), 2U);
-  EXPECT_TRUE(lines[0].starts_with("Gas,Temperature [°F],Temperature [°C],")) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(",Computed,Last Newton step [L/mol],notes")) << lines[0];
-  EXPECT_TRUE(lines[1].starts_with("Nitrogen,600,")) << lines[1];
-  // The note holds a comma.
-  EXPECT_TRUE(
-      lines[1].ends_with(",pressure,none: the pressure is computed directly,\"" + note + "\""));
+// A parser that keeps the members in their order.
+using Json = nlohmann::ordered_json;
+
+// The keys scripts read, in their order: what the manual page lists.
+const std::vector<std::string> ResultKeys{"result_gas",
+                                          "result_temperature_f",
+                                          "result_temperature_c",
+                                          "result_temperature_k",
+                                          "result_pressure_psi_gauge",
+                                          "result_pressure_psi_absolute",
+                                          "result_pressure_pa_gauge",
+                                          "result_volume_l",
+                                          "result_volume_cuin",
+                                          "result_mass_g",
+                                          "result_mass_lb",
+                                          "result_molar_volume_l_per_mol",
+                                          "result_density_kg_per_m3",
+                                          "result_compressibility_factor",
+                                          "result_ideal_gas_pressure_psi_gauge",
+                                          "result_reference_equation",
+                                          "result_reference_pressure_psi_gauge",
+                                          "result_reference_volume_l",
+                                          "result_reference_mass_g",
+                                          "result_reference_density_kg_per_m3",
+                                          "result_reference_state",
+                                          "result_reference_deviation_percent",
+                                          "result_computed",
+                                          "result_last_newton_step_l_per_mol",
+                                          "result_notes"};
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& member : object.items()) keys.push_back(member.key());
+  return keys;
+}
+
+// Each line parsed as JSON; a line a parser refuses fails the test.
+std::vector<Json> JsonLines(const std::string& text) {
+  std::vector<Json> objects;
+  for (const std::string& line : Lines(text)) {
+    objects.push_back(Json::parse(line, nullptr, false));
+    EXPECT_FALSE(objects.back().is_discarded()) << line;
+  }
+  return objects;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  return cells;
+}
+
+// The JSON and the CSV hold what the summary's rows hold, numbers as numbers, and nothing where
+// a row holds words in a number's place (a pressure calculation's Newton step).
+TEST(Subcommands, JsonAndCsvCarryTheSummaryUnderStableKeys) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string computed;
+    bool newtonStep;
+    std::vector<std::string> notes;
+  };
+  const std::vector<Case> cases{
+      {{"calc", "Nitrogen", "--temperature", "600F", "--volume", "10L", "--mass", "100g"},
+       "pressure",
+       false,
+       {"The temperature 600 °F lies outside -60 to 500 °F, where the equation is reasonable"}},
+      {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "100psi", "--mass", "100g"},
+       "volume",
+       true,
+       {}},
+  };
+  // A few rows of the summary and the keys that carry them.
+  const std::vector<std::array<std::string, 3>> rows{
+      {"result_temperature_k", "Temperature", "K (0 °C = 273.16 K)"},
+      {"result_pressure_psi_gauge", "Pressure", "psi gauge"},
+      {"result_pressure_pa_gauge", "Pressure", "Pa gauge"},
+      {"result_volume_l", "Volume", "L"},
+      {"result_density_kg_per_m3", "Density", "kg/m³"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    const Ran tabbed = Gaseos(args);
+    args.push_back("--json");
+    const Ran json = Gaseos(args);
+    args.back() = "--csv";
+    const Ran csv = Gaseos(args);
+    ASSERT_EQ(tabbed.status + json.status + csv.status, 0) << tabbed.err << json.err << csv.err;
+    const std::vector<Json> objects = JsonLines(json.out);
+    ASSERT_EQ(objects.size(), 1U) << json.out;
+    const Json& object = objects[0];
+    EXPECT_EQ(Keys(object), ResultKeys) << c.computed;
+    EXPECT_EQ(object["result_gas"], "Nitrogen");
+    EXPECT_EQ(object["result_computed"], c.computed);
+    EXPECT_EQ(object["result_notes"], Json(c.notes));
+    EXPECT_EQ(object["result_last_newton_step_l_per_mol"].is_number(), c.newtonStep);
+    EXPECT_EQ(object["result_last_newton_step_l_per_mol"].is_null(), !c.newtonStep);
+    const std::vector<std::string> lines = Lines(csv.out);
+    ASSERT_EQ(lines.size(), 2U) << csv.out;
+    const std::vector<std::string> header = Split(lines[0]), cells = Split(lines[1]);
+    EXPECT_EQ(header, ResultKeys);
+    ASSERT_GE(cells.size(), ResultKeys.size() - 1);
+    EXPECT_EQ(cells[23].empty(), !c.newtonStep) << lines[1];
+    for (const auto& [key, quantity, unit] : rows) {
+      const std::string shown = Cell(tabbed.out, quantity, unit);
+      EXPECT_EQ(object[key], Json(std::stod(shown))) << key;
+      const auto column = std::find(ResultKeys.begin(), ResultKeys.end(), key) - ResultKeys.begin();
+      EXPECT_EQ(cells[static_cast<std::size_t>(column)], shown) << key;
+    }
+  }
 }
 
 TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
@@ -178,10 +282,10 @@ TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
   }
 }
 
-TEST(Subcommands, ArgumentsThatCannotBeTakenAreAUsageErrorNamingThem) {
+TEST(Subcommands, ArgumentsThatCannotBeTakenAreATwoLineUsageErrorNamingThem) {
   struct Case {
     std::vector<std::string> args;
-    std::string first;  // the first line on standard error
+    std::string first;  // the reason, the first of two lines on standard error
   };
   const std::vector<Case> cases{
       {{"calc", "Xenon", "--temperature", "70F", "--volume", "10L", "--mass", "100g"},
@@ -208,8 +312,6 @@ TEST(Subcommands, ArgumentsThatCannotBeTakenAreAUsageErrorNamingThem) {
       {{"calc", "Nitrogen", "--json", "--csv"}, "gaseos calc: --json and --csv exclude each other"},
       {{"calc", "--batch", "-", "Nitrogen"},
        "gaseos calc: a gas with --batch: the file names each row's gas"},
-      {{"calc", "--batch", "/nonexistent/states.csv"},
-       "gaseos calc: cannot read '/nonexistent/states.csv': No such file or directory"},
       {{"chart", "Nitrogen", "--mass", "100g", "--volume", "10L", "--from", "32F", "--to", "501F"},
        "gaseos chart: --to: '501F' must lie below 501 °F"},
       {{"chart", "Nitrogen", "--mass", "100g", "--volume", "10L", "--from", "-100F", "--to",
@@ -228,8 +330,7 @@ TEST(Subcommands, ArgumentsThatCannotBeTakenAreAUsageErrorNamingThem) {
     const Ran ran = Gaseos(c.args);
     EXPECT_EQ(ran.status, 2) << c.first;
     EXPECT_EQ(ran.out, "") << c.first;
-    EXPECT_EQ(ran.err.substr(0, ran.err.find('\n')), c.first);
-    EXPECT_NE(ran.err.find("\nUsage: gaseos " + c.args[0] + " "), std::string::npos) << c.first;
+    EXPECT_EQ(ran.err, c.first + "\nTry 'gaseos " + c.args[0] + " --help'\n");
   }
 }
 
@@ -257,34 +358,92 @@ TEST(Subcommands, BatchWritesEveryRowAndStatus1WhenOneFailed) {
   EXPECT_EQ(batch.err, "");
   const std::vector<std::string> lines = Lines(batch.out);
   ASSERT_EQ(lines.size(), 5U) << batch.out;
-  EXPECT_TRUE(lines[0].starts_with("gas,temperature_F,volume,mass_g,tank,Gas,Temperature [°F],"));
-  EXPECT_TRUE(lines[0].ends_with(",Last Newton step [L/mol],notes,error"));
+  std::string header = "gas,temperature_F,volume,mass_g,tank";
+  for (const std::string& key : ResultKeys) header += "," + key;
+  EXPECT_EQ(lines[0], header + ",result_error");
   const std::string empties(25, ',');  // the results and notes of a row that has none
-  EXPECT_EQ(lines[2], "Xenon,70,10L,100,B" + empties +
-                          ",\"'Xenon' is not one of the ten gases: Helium, Neon, Argon, Hydrogen, "
-                          "Nitrogen, Oxygen, Air, Carbon Dioxide, Ammonia, Methane\"");
+  const std::string xenon =
+      "'Xenon' is not one of the ten gases: Helium, Neon, Argon, Hydrogen, Nitrogen, Oxygen, Air, "
+      "Carbon Dioxide, Ammonia, Methane";
+  EXPECT_EQ(lines[2], "Xenon,70,10L,100,B" + empties + ",\"" + xenon + "\"");
   EXPECT_EQ(lines[3], "nitrogen,70,10L,12.5.1,C" + empties +
                           ",\"mass_g: '12.5.1' is not a number with a unit (g, kg, lb)\"");
   const Ran single = Gaseos(WorkedExample);
   const std::string psi = Cell(single.out, "Pressure", "psi gauge");
   EXPECT_TRUE(lines[1].starts_with("Nitrogen,70,10L,100,\"A, \"\"3\"\"\",Nitrogen,70,"));
   EXPECT_NE(lines[1].find("," + psi + ","), std::string::npos) << lines[1];
-  EXPECT_TRUE(lines[1].ends_with(",pressure,none: the pressure is computed directly,,"));
+  EXPECT_TRUE(lines[1].ends_with(",pressure,,,")) << lines[1];
   EXPECT_TRUE(lines[4].starts_with("air,70,0.01m3,100,D,Air,")) << lines[4];
 
   const Ran json = Gaseos({"calc", "--batch", "-", "--json"}, input);
   EXPECT_EQ(json.status, 1);
-  const std::vector<std::string> objects = Lines(json.out);
+  const std::vector<Json> objects = JsonLines(json.out);
   ASSERT_EQ(objects.size(), 4U);
-  EXPECT_TRUE(objects[0].starts_with(
-      "{\"gas\": \"Nitrogen\", \"temperature_F\": \"70\", \"volume\": \"10L\", \"mass_g\": "
-      "\"100\", \"tank\": \"A, \\\"3\\\"\", \"Gas\": \"Nitrogen\", "));
-  EXPECT_NE(objects[0].find("\"Pressure [psi gauge]\": " + psi + ", "), std::string::npos);
-  EXPECT_TRUE(objects[0].ends_with("\"notes\": [], \"error\": null}"));
+  std::vector<std::string> keys{"gas", "temperature_F", "volume", "mass_g", "tank"};
+  keys.insert(keys.end(), ResultKeys.begin(), ResultKeys.end());
+  keys.emplace_back("result_error");
+  for (const Json& object : objects) EXPECT_EQ(Keys(object), keys) << object;
+  // Copied columns stay strings.
+  EXPECT_EQ(objects[0]["temperature_F"], "70");
+  EXPECT_EQ(objects[0]["tank"], "A, \"3\"");
+  EXPECT_EQ(objects[0]["result_pressure_psi_gauge"], std::stod(psi));
+  EXPECT_EQ(objects[0]["result_notes"], Json::array());
+  EXPECT_TRUE(objects[0]["result_error"].is_null());
+  EXPECT_EQ(objects[1]["result_error"], xenon);
+  EXPECT_EQ(objects[1]["result_notes"], Json::array());
+  for (const std::string& key : ResultKeys) {
+    EXPECT_TRUE(key == "result_notes" || objects[1][key].is_null()) << key;
+  }
+}
+
+// Whatever bytes a copied column holds, each line is JSON a parser takes: bytes that are not
+// UTF-8 become U+FFFD, control characters are escaped.
+TEST(Subcommands, BatchJsonStaysValidWhateverACopiedColumnHolds) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  const std::vector<std::pair<std::string, std::string>> cells{
+      {"\xFF\xFE"
+       "A",
+       replacement + replacement + "A"},
+      {"caf\xC3", "caf" + replacement},
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"\x01\x1F\t\\\"\"", "\x01\x1F\t\\\""},
+      {"20 °C", "20 °C"},
+  };
+  std::string input = "gas,temperature_F,volume_L,mass_g,tank\xFF\n";
+  for (const auto& [cell, read] : cells) input += "Nitrogen,70,10,100,\"" + cell + "\"\n";
+  const Ran ran = Gaseos({"calc", "--batch", "-", "--json"}, input);
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  const std::vector<Json> objects = JsonLines(ran.out);
+  ASSERT_EQ(objects.size(), cells.size()) << ran.out;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_EQ(objects[i].value("tank" + replacement, Json()), cells[i].second) << i;
+  }
+}
+
+// A batch's output is a batch: its computed columns are skipped as input and computed anew,
+// the input's own columns (a notes or an error column among them) are copied as they were.
+TEST(Subcommands, ABatchsOutputReadBackGivesTheSameRows) {
+  const std::string input =
+      "gas,Temperature_F,pressure_psi,volume_L,mass,notes,error,RESULT_Volume_L\n"
+      "Nitrogen,70,,10,100g,mine,none,999\n"
+      "air,21C,100,,0.1kg,,,\n"
+      "argon,70,3000,11.1,,\"a, b\",,\n"
+      "Xenon,70,1,1,,,,\n"
+      "ammonia,-40,500,,1kg,,,\n";
+  const Ran first = Gaseos({"calc", "--batch", "-"}, input);
+  EXPECT_EQ(first.status, 1) << first.err;
   EXPECT_TRUE(
-      objects[1].ends_with("\"tank\": \"B\", \"notes\": [], \"error\": \"'Xenon' is not "
-                           "one of the ten gases: Helium, Neon, Argon, Hydrogen, Nitrogen, "
-                           "Oxygen, Air, Carbon Dioxide, Ammonia, Methane\"}"));
+      first.out.starts_with("gas,Temperature_F,pressure_psi,volume_L,mass,notes,error,"
+                            "result_gas,"))
+      << first.out;
+  EXPECT_EQ(Lines(first.out).size(), 6U);
+  const Ran again = Gaseos({"calc", "--batch", "-"}, first.out);
+  EXPECT_EQ(again.status, 1) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  EXPECT_EQ(again.err, "");
+  const Ran json = Gaseos({"calc", "--batch", "-", "--json"}, input);
+  const Ran jsonAgain = Gaseos({"calc", "--batch", "-", "--json"}, first.out);
+  EXPECT_EQ(jsonAgain.out, json.out);
 }
 
 TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
@@ -298,13 +457,90 @@ TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
        "gaseos calc: column 'volume_ml': 'ml' is no unit of volume (L, m3, cuin, ft3)"},
       {"gas,temperature_F,volume_L,Volume,mass_g\n",
        "gaseos calc: two columns of volume: 'volume_L' and 'Volume'"},
+      {"gas,temperature_F,volume_L,mass_g,site,site\n",
+       "gaseos calc: two columns named 'site': a JSON object holds one of a name"},
   };
   for (const auto& [input, first] : cases) {
-    const Ran ran = Gaseos({"calc", "--batch", "-"}, input);
+    const Ran ran = Gaseos({"calc", "--batch", "-", "--json"}, input);
     EXPECT_EQ(ran.status, 2) << first;
     EXPECT_EQ(ran.out, "") << first;
-    EXPECT_EQ(ran.err.substr(0, ran.err.find('\n')), first);
+    EXPECT_EQ(ran.err, first + "\nTry 'gaseos calc --help'\n");
   }
+}
+
+// An input that cannot be read says so with what the system says, before any row.
+TEST(Subcommands, ABatchThatCannotBeReadSaysWhyInOneLine) {
+  const std::vector<std::pair<Launch, std::string>> cases{
+      {{{"calc", "--batch", "-"}, std::nullopt, {}, {}},
+       "gaseos calc: cannot read standard input: it is closed\n"},
+      {{{"calc", "--batch", "/proc/self/mem"}, "", {}, {}},
+       "gaseos calc: cannot read '/proc/self/mem': Input/output error\n"},
+      {{{"calc", "--batch", "/"}, "", {}, {}}, "gaseos calc: cannot read '/': Is a directory\n"},
+      {{{"calc", "--batch", "/nonexistent/states.csv"}, "", {}, {}},
+       "gaseos calc: cannot read '/nonexistent/states.csv': No such file or directory\n"},
+  };
+  for (const auto& [run, err] : cases) {
+    const Ran ran = Gaseos(run);
+    EXPECT_EQ(ran.status, 2) << err;
+    EXPECT_EQ(ran.out, "") << err;
+    EXPECT_EQ(ran.err, err);
+  }
+}
+
+// Output that cannot be written fails, and says so once.
+TEST(Subcommands, OutputThatCannotBeWrittenIsStatus1) {
+  const std::string full = "cannot write the output: No space left on device\n";
+  std::vector<std::string> json = WorkedExample;
+  json.emplace_back("--json");
+  const std::vector<std::pair<Launch, std::string>> cases{
+      {{{"--help"}, "", {}, {}}, "gaseos: " + full},
+      {{{"--version"}, "", {}, {}}, "gaseos: " + full},
+      {{{"calc", "--help"}, "", {}, {}}, "gaseos calc: " + full},
+      {{{"chart", "--help"}, "", {}, {}}, "gaseos chart: " + full},
+      {{WorkedExample, "", {}, {}}, "gaseos calc: " + full},
+      {{json, "", {}, {}}, "gaseos calc: " + full},
+      {{{"calc", "--batch", "-"}, "gas,temperature_F,volume_L,mass_g\nair,70,10,100\n", {}, {}},
+       "gaseos calc: " + full},
+      {{{"chart", "air", "--mass", "100g", "--volume", "10L", "--from", "32F", "--to", "192F"},
+        "",
+        {},
+        {}},
+       "gaseos chart: " + full},
+  };
+  for (auto [run, err] : cases) {
+    run.output = "/dev/full";
+    const Ran ran = Gaseos(run);
+    EXPECT_EQ(ran.status, 1) << err;
+    EXPECT_EQ(ran.err, err);
+  }
+}
+
+// A pressure given in a unit defined in pascals is reported in those pascals, exactly; one given
+// in psi in the pascals the window's field converts it to (psi / 0.000145038).
+TEST(Subcommands, AGivenPressureIsReportedInPascalsAsTheWindowsFieldHoldsIt) {
+  constexpr double PsiPerPa = 0.000145038;
+  struct Case {
+    std::string pressure;
+    double psi;
+    double pascals;
+  };
+  const std::vector<Case> cases{
+      {"700bar", 7e7 * PsiPerPa, 7e7},         {"1.1bar", 110000 * PsiPerPa, 110000},
+      {"689.5kPa", 689500 * PsiPerPa, 689500}, {"0.6895MPa", 689500 * PsiPerPa, 689500},
+      {"3000psi", 3000, 3000 / PsiPerPa},      {"100psig", 100, 100 / PsiPerPa},
+  };
+  for (const Case& c : cases) {
+    const Ran ran = Gaseos(
+        {"calc", "air", "--temperature", "70F", "--pressure", c.pressure, "--volume", "10L"});
+    ASSERT_EQ(ran.status, 0) << c.pressure << ran.err;
+    EXPECT_NEAR(std::stod(Cell(ran.out, "Pressure", "psi gauge")), c.psi, 1e-13 * c.psi)
+        << c.pressure;
+    EXPECT_NEAR(std::stod(Cell(ran.out, "Pressure", "Pa gauge")), c.pascals, 1e-13 * c.pascals)
+        << c.pressure;
+  }
+  const Ran bar =
+      Gaseos({"calc", "air", "--temperature", "70F", "--pressure", "700bar", "--volume", "10L"});
+  EXPECT_EQ(Cell(bar.out, "Pressure", "Pa gauge"), "70000000");
 }
 
 // The Beattie-Bridgeman pressure of nitrogen in atm, written out here from the equation.
@@ -337,16 +573,27 @@ TEST(Subcommands, ChartAtAStepEndsAtOrBeforeTheEnd) {
   }
 }
 
-TEST(Subcommands, TheWindowWithoutADisplayIsAClearErrorAndStatus1) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"-platform", "xcb"}, {"-style", "fusion"}}) {
-    const Ran ran = Gaseos(args);
+// A display the window cannot have is one line and status 1, whatever the reason.
+TEST(Subcommands, TheWindowWithoutAUsableDisplayIsAClearErrorAndStatus1) {
+  const std::string none =
+      "gaseos: no display: the window needs a graphical session (DISPLAY or WAYLAND_DISPLAY)\n";
+  const Launch bogus{{}, "", {}, {"QT_QPA_PLATFORM=bogus"}};
+  const std::vector<std::pair<Launch, std::string>> cases{
+      {{{}, "", {}, {}}, none},
+      {{{"-platform", "xcb"}, "", {}, {}}, none},
+      {{{"-style", "fusion"}, "", {}, {}}, none},
+      {{{}, "", {}, {"DISPLAY=:999"}}, "gaseos: cannot open the display ':999'\n"},
+      {{{"-display", ":998"}, "", {}, {}}, "gaseos: cannot open the display ':998'\n"},
+      {bogus, "gaseos: no platform plugin 'bogus'; available: "},
+  };
+  for (const auto& [run, err] : cases) {
+    const Ran ran = Gaseos(run);
     EXPECT_EQ(ran.status, 1) << ran.err;
-    EXPECT_EQ(ran.err,
-              "gaseos: no display: the window needs a graphical session (DISPLAY or "
-              "WAYLAND_DISPLAY)\n");
+    EXPECT_TRUE(ran.err.starts_with(err)) << ran.err;
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
     EXPECT_EQ(ran.out, "");
   }
+  EXPECT_NE(Gaseos(bogus).err.find(", offscreen, "), std::string::npos);
 }
 
 }  // namespace
