@@ -67,3 +67,9 @@ std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volu
   }
   return notes;
 }
+
+std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t) {
+  const auto k = static_cast<std::size_t>(s.GasIndex);
+  if (k >= GasCount) return std::nullopt;
+  return LiquidNote(s, t, k, true);
+}
