@@ -39,7 +39,8 @@ std::optional<Message> ReadingNote(Field field, std::string_view text) {
   // A number beyond the double range is still one number; the calculation reports it.
   const Outcome<double> strict = StrictValue(text);
   if (Blank(text) || strict.ok() || strict.fault() != Fault::NotANumber) return std::nullopt;
-  if (HasDecimalComma(text)) return std::nullopt;
+  const LeadingNumber read = ReadLeadingNumber(text);
+  if (read.decimalComma || read.underflow) return std::nullopt;
   return Message{MessageId::ReadInPart, {field, Quoted(text), TextOf(ValueOf(text))}};
 }
 

@@ -14,7 +14,8 @@
 #include "model/GasTable.h"
 
 // "grams: '100 g' is read as 100" when the text is not exactly one number yet is read as one;
-// nothing for a number, for a blank field, or for a decimal comma, which is refused instead.
+// nothing for a number, for a blank field, or for a decimal comma or a number too small to
+// hold, which are refused instead.
 std::optional<Message> ReadingNote(Field field, std::string_view text);
 
 // "'Xenon' is not one of the ten gases"; nothing for a gas name or an empty box.

@@ -35,6 +35,7 @@ TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
       {"12,5", std::nullopt},   // a decimal comma is refused, not read in part
       {"1,000", std::nullopt},  // so is a thousands separator
       {"1e400", std::nullopt},  // one number, too large: the calculation says so
+      {"1e-400 g", std::nullopt},  // too small to hold: refused, not read as 0
       {"100", std::nullopt},
       {" -2.5e3 ", std::nullopt},
       {"", std::nullopt},
