@@ -112,7 +112,11 @@ int One(const Arguments& args) {
   const StateReading reading = ReadState(model.table, texts);
   if (!reading.problem.empty()) return Usage(Command, reading.problem);
   const Outcome<Calculated> result = CalculateState(model, reading.input);
-  if (!result) return Failed(Command, FaultMessage(result.fault()));
+  if (!result) {
+    const int status = Failed(Command, FaultMessage(result.fault()));
+    for (const std::string& note : FailureNotesOf(model, reading.input)) Note(Command, note);
+    return status;
+  }
   WriteOut(Command, Formatted(*result, args));
   return Finish(Command, 0);
 }

@@ -46,14 +46,26 @@ void ReportGivenPascals(std::vector<SummaryRow>& summary, const StateInput& in) 
   }
 }
 
+// The solved quantity's field reads 0, as the window requires before it offers Calculate.
+CalcValues ValuesOf(const StateInput& in) {
+  const auto given = [&in](Unknown q, double x) { return in.solve == q ? 0 : x; };
+  return {in.tempF, given(Unknown::Pressure, in.psiGauge), given(Unknown::Volume, in.litres),
+          given(Unknown::Mass, in.grams)};
+}
+
 }  // namespace
 
-// The solved quantity's field reads 0, as the window requires before it offers Calculate, and a
-// result the fields could not show fails as it fails in the window.
+std::vector<std::string> FailureNotesOf(const GasModel& model, const StateInput& in) {
+  std::vector<std::string> notes;
+  for (const Message& note : FailureNotes(model.loaded, model.table, in.gasRow, in.solve, ValuesOf(in))) {
+    notes.push_back(EnglishText(note));
+  }
+  return notes;
+}
+
+// A result the fields could not show fails as it fails in the window.
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
-  const auto given = [&in](Unknown q, double x) { return in.solve == q ? 0 : x; };
-  const CalcValues values{in.tempF, given(Unknown::Pressure, in.psiGauge),
-                          given(Unknown::Volume, in.litres), given(Unknown::Mass, in.grams)};
+  const CalcValues values = ValuesOf(in);
   Outcome<CalculationRecord> record =
       Compute(model.loaded, model.table, in.gasRow, in.solve, values);
   if (!record) return record.fault();

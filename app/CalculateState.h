@@ -41,6 +41,10 @@ struct Calculated {
 
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in);
 
+// What the inputs alone say of a calculation that failed, in English: a liquid at the pressure
+// given, as the window notes it beside the failure.
+std::vector<std::string> FailureNotesOf(const GasModel& model, const StateInput& in);
+
 // The notes as the window's notes line shows them, "; " between two.
 std::string JoinedNotes(const std::vector<std::string>& notes);
 

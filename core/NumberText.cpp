@@ -27,8 +27,9 @@ struct NumberSpan {
   std::size_t begin = 0;
   std::size_t end = 0;
   bool hasDigits = false;
-  bool gaps = false;  // blanks inside the span, to be squeezed out before converting
-  long order = 0;     // decimal order of magnitude of the leading significant digit
+  bool gaps = false;     // blanks inside the span, to be squeezed out before converting
+  bool nonZero = false;  // a digit other than 0 in the mantissa
+  long order = 0;        // decimal order of magnitude of the leading significant digit
 };
 
 // Reads the longest prefix of the form [sign] digits [. digits] [e [sign] digits]; the lenient
@@ -88,6 +89,7 @@ class Scanner {
       Take();
     }
     span.order = integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
+    span.nonZero = significant;
   }
 
   void ScanExponent(NumberSpan& span) {
@@ -116,7 +118,13 @@ class Scanner {
 struct Converted {
   double value = 0.0;
   bool overflow = false;
+  bool underflow = false;  // a number other than 0 read as 0 or as a subnormal
 };
+
+Converted Flagged(Converted c, const NumberSpan& span) {
+  c.underflow = span.nonZero && std::fabs(c.value) < std::numeric_limits<double>::min();
+  return c;
+}
 
 Converted Convert(std::string_view text, const NumberSpan& span) {
   if (!span.hasDigits) return {};
@@ -134,10 +142,10 @@ Converted Convert(std::string_view text, const NumberSpan& span) {
   if (ec == std::errc::result_out_of_range) {
     const bool overflow = span.order >= 0;
     const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
-    return {negative ? -magnitude : magnitude, overflow};
+    return Flagged({negative ? -magnitude : magnitude, overflow}, span);
   }
   assert(ec == std::errc() && ptr == number.data() + number.size());
-  return {value, false};
+  return Flagged({value, false}, span);
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -302,8 +310,9 @@ bool HasDecimalComma(std::string_view text) {
 
 LeadingNumber ReadLeadingNumber(std::string_view text) {
   const NumberSpan span = Scanner(text, true).Scan();
-  if (!span.hasDigits) return {0.0, false};
-  return {Convert(text, span).value, CommaAndDigitAt(text, span.end)};
+  if (!span.hasDigits) return {};
+  const Converted converted = Convert(text, span);
+  return {converted.value, CommaAndDigitAt(text, span.end), converted.underflow};
 }
 
 Outcome<double> StrictValue(std::string_view text) {
@@ -311,7 +320,7 @@ Outcome<double> StrictValue(std::string_view text) {
   const NumberSpan span = Scanner(number, false).Scan();
   if (!span.hasDigits || span.end != number.size()) return Fault::NotANumber;
   const Converted converted = Convert(number, span);
-  if (converted.overflow) return Fault::OutOfRange;
+  if (converted.overflow || converted.underflow) return Fault::OutOfRange;
   return converted.value;
 }
 

@@ -18,15 +18,18 @@ double ValueOf(std::string_view text);
 // decimal comma or a thousands separator, which ValueOf would cut at the comma.
 bool HasDecimalComma(std::string_view text);
 
-// ValueOf and HasDecimalComma of one text, read once.
+// ValueOf and HasDecimalComma of one text, read once; underflow: the number is not 0 but reads
+// as 0 or as a subnormal, too small for the calculation to carry.
 struct LeadingNumber {
   double value = 0;
   bool decimalComma = false;
+  bool underflow = false;
 };
 LeadingNumber ReadLeadingNumber(std::string_view text);
 
 // Strict: apart from blanks at either end, exactly one number; anything else is NotANumber, a
-// number beyond the double range is OutOfRange.
+// number beyond the double range is OutOfRange, and so is one other than 0 that is too small
+// for a double to hold in full ("1e-400", "1e-320").
 Outcome<double> StrictValue(std::string_view text);
 
 // 15 significant digits, no trailing zeros, no '+', never "-0". Plain notation for magnitudes

@@ -1,6 +1,50 @@
 #include "logic/Calculation.h"
 
+#include <cmath>
+
 #include "logic/Notes.h"
+
+namespace {
+
+// A given mass or volume of 0 is refused as that; one too small to be held in full, or beyond
+// the double range, leaves no state the results could be trusted for.
+Done Given(double x, Fault whenZero) {
+  if (x == 0) return whenZero;
+  if (!std::isnormal(x)) return Fault::OutOfRange;
+  return {};
+}
+
+Done GivenAmounts(Unknown unknown, const CalcValues& in) {
+  if (unknown != Unknown::Mass) {
+    if (Done d = Given(in.grams, Fault::ZeroMass); !d) return d;
+  }
+  if (unknown != Unknown::Volume) return Given(in.litres, Fault::ZeroVolume);
+  return {};
+}
+
+// A result of 0, a subnormal or one beyond the double range is no state: shown, it would read
+// as a tank of nothing, and the density and Z that divide by it would not be numbers. Each is
+// tested before it divides.
+Done Holdable(const GasState& s) {
+  for (double x : {s.MassG, s.VolumeL, s.PressAtm, s.MolarVol, s.Rgas * s.TempK}) {
+    if (!std::isnormal(x)) return Fault::OutOfRange;
+  }
+  const double density = s.MassG / s.VolumeL;
+  const double z = (s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK);
+  if (!std::isnormal(density) || !std::isnormal(z)) return Fault::OutOfRange;
+  return {};
+}
+
+GasState GivenState(const GasState& constants, std::size_t gasRow, const CalcValues& in) {
+  GasState s = constants;
+  s.GasIndex = static_cast<float>(gasRow);
+  s.TempF = in.fahrenheit;
+  s.PsiGauge = in.psi;
+  s.PressAtm = (in.psi + s.Patm) / s.Patm;
+  return s;
+}
+
+}  // namespace
 
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
@@ -18,10 +62,29 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   };
   if (Done d = Calculate(s, t, unknown, in, shown); !d) return d.fault();
   if (unknown == Unknown::Pressure && !(s.PressAtm > 0)) return Fault::NoGasState;
+  if (Done d = GivenAmounts(unknown, in); !d) return d.fault();
+  if (Done d = Holdable(s); !d) return d.fault();
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
+  if (!std::isfinite(s.PsiGauge)) return Fault::OutOfRange;
   r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);
   r.reference = CheckAgainstReference(s, unknown);
   if (std::optional<Message> note = ReferenceNote(r.reference)) r.resultNotes.push_back(*note);
   r.notes = r.resultNotes;
   return r;
+}
+
+std::vector<Message> FailureNotes(const GasState& constants, const GasTable& t, std::size_t gasRow,
+                                  Unknown unknown, const CalcValues& in) {
+  if (unknown == Unknown::Pressure || gasRow >= GasCount) return {};
+  GasState given = GivenState(constants, gasRow, in);
+  std::vector<Message> notes;
+  if (std::optional<Message> liquid = LiquidAtGivenPressure(given, t)) notes.push_back(*liquid);
+  // The reference's density needs no solve of this equation: a liquid it names stands.
+  given.MassG = in.grams;
+  given.VolumeL = in.litres;
+  const ReferenceCheck reference = CheckAgainstReference(given, unknown);
+  if (reference.ok() && reference.phase == ReferencePhase::Liquid) {
+    if (std::optional<Message> note = ReferenceNote(reference)) notes.push_back(*note);
+  }
+  return notes;
 }

@@ -27,9 +27,17 @@ struct CalculationRecord {
 
 // Solves `unknown` for the gas row `gasRow` from `in`; `constants` gives Patm and Rgas. A state
 // that is no gas state fails: a given absolute pressure below zero (BelowVacuum), a computed
-// one at or below zero (NoGasState), a temperature below 0 K (BelowAbsoluteZero). The record
-// carries the reference equation's value beside the result, with a note where they differ by
-// more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step.
+// one at or below zero (NoGasState), a temperature below 0 K (BelowAbsoluteZero). A mass,
+// volume, absolute pressure, molar volume, density or Z, given or solved, that is 0, subnormal
+// or not finite fails as OutOfRange (a given mass or volume of exactly 0 as ZeroMass or
+// ZeroVolume). The record carries the reference equation's value beside the result, with a note
+// where they differ by more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step.
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
                                    const NewtonSteps& steps = {});
+
+// The notes the inputs alone decide, which go with a failed solve as well: a volume or a mass
+// solved at a pressure at or above the vapour pressure is a liquid's, whether or not the
+// equation then finds a volume, and so is one the reference equation names a liquid there.
+std::vector<Message> FailureNotes(const GasState& constants, const GasTable& t, std::size_t gasRow,
+                                  Unknown unknown, const CalcValues& in);

@@ -197,11 +197,18 @@ std::optional<Unknown> Calculator::Readiness() {
     readTexts_[f] = texts_[f];
     value = ReadinessValue(texts_[f]);
   };
+  const auto rereadPair = [this](Field metric, double& value) {
+    const Field twin = TwinOf(metric);
+    if (readTexts_[metric] == texts_[metric] && readTexts_[twin] == texts_[twin]) return;
+    readTexts_[metric] = texts_[metric];
+    readTexts_[twin] = texts_[twin];
+    value = PairReadinessValue(texts_[metric], texts_[twin]);
+  };
   reread(Field::Celsius, readValues_.celsius);
   reread(Field::Fahrenheit, readValues_.fahrenheit);
-  reread(Field::Pascals, readValues_.pascals);
-  reread(Field::Litres, readValues_.litres);
-  reread(Field::Grams, readValues_.grams);
+  rereadPair(Field::Pascals, readValues_.pascals);
+  rereadPair(Field::Litres, readValues_.litres);
+  rereadPair(Field::Grams, readValues_.grams);
   if (readTexts_[Field::Gas] != texts_[Field::Gas]) {
     readTexts_[Field::Gas] = texts_[Field::Gas];
     readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasEntries_).has_value();
@@ -236,6 +243,7 @@ bool Calculator::TextChanged(Field f) {
 
 void Calculator::Fail(Message failure, std::vector<Field> concerned) {
   failure_ = failure;
+  failureNotes_.clear();
   failureFields_ = std::move(concerned);
   answer_.status = StatusLine{std::move(failure)};
 }
@@ -247,6 +255,7 @@ void Calculator::Fail(Fault fault, std::vector<Field> concerned) {
 void Calculator::Succeed() {
   failure_.reset();
   failureFields_.clear();
+  failureNotes_.clear();
   answer_.status = StatusLine{};
 }
 
@@ -286,11 +295,14 @@ void Calculator::LeaveUnitField(Field f) {
   const std::string text = texts_[f];
   SetInputNote(f, ReadingNote(f, text));
   std::optional<BrokenPair>& pair = brokenPairs_[PairIndexOf(f)];
-  if (HasDecimalComma(text)) {
+  const LeadingNumber read = ReadLeadingNumber(text);
+  if (read.decimalComma) {
     pair = BrokenPair{f, {MessageId::DecimalComma, {f, Quoted(text)}}};
     return Fail(pair->failure, {f});
   }
-  const Outcome<std::string> twin = TwinText(f, text);
+  // A number too small to hold would convert to a twin of 0, which it is not.
+  const Outcome<std::string> twin =
+      read.underflow ? Outcome<std::string>(Fault::OutOfRange) : TwinText(f, text);
   if (!twin) {
     pair = BrokenPair{f, {MessageId::ConversionOutOfRange, {f, Quoted(text)}}};
     return Fail(pair->failure, {f});
@@ -322,8 +334,13 @@ bool Calculator::Refuses(const std::vector<Field>& read) {
       Fail(broken->failure, {broken->field});
       return true;
     }
-    if (HasDecimalComma(texts_[f])) {
+    const LeadingNumber number = ReadLeadingNumber(texts_[f]);
+    if (number.decimalComma) {
       Fail({MessageId::DecimalComma, {f, Quoted(texts_[f])}}, {f});
+      return true;
+    }
+    if (number.underflow) {
+      Fail({MessageId::ConversionOutOfRange, {f, Quoted(texts_[f])}}, {f});
       return true;
     }
   }
@@ -346,7 +363,11 @@ void Calculator::Calculate() {
   Outcome<CalculationRecord> record = Compute(state_, table_, row, unknown, values, steps);
   // The box shows each step as it is taken, those of a solve that then fails too.
   if (lastStep) Write(Field::Newton, *lastStep);
-  if (!record) return Fail(record.fault(), CalculationFaultFields(record.fault(), unknown));
+  if (!record) {
+    Fail(record.fault(), CalculationFaultFields(record.fault(), unknown));
+    failureNotes_ = FailureNotes(state_, table_, row, unknown, values);
+    return;
+  }
   CalculationRecord solved = std::move(record).value();
   const Outcome<std::vector<FieldText>> writes =
       ShowResults(solved.state, unknown, {t[Field::Psi], t[Field::Litres], t[Field::Grams]});

@@ -169,6 +169,7 @@ class Calculator {
   ReadyValues readValues_;
   std::optional<Message> failure_;
   std::vector<Field> failureFields_;
+  std::vector<Message> failureNotes_;  // what the inputs of a failed calculation say
   std::array<std::optional<BrokenPair>, 4> brokenPairs_{};
 
   std::optional<CalculationRecord> lastCalculation_;

@@ -29,6 +29,7 @@ std::vector<NoteLine> Calculator::Notes() const {
   if (resultSource_ == ResultSource::Calculation) stale = resultsStale_ || results_.empty();
   if (resultSource_ == ResultSource::Readout) stale = ReadoutStale();
   for (const Message& note : resultNotes_) lines.push_back({note, stale});
+  for (const Message& note : failureNotes_) lines.push_back({note, false});
   return lines;
 }
 
@@ -37,7 +38,10 @@ std::vector<Mark> Calculator::Marks() const {
   for (Field f : AllFields()) {
     Mark mark{f, {}};
     if (inputNotes_[f]) mark.messages.push_back(*inputNotes_[f]);
-    if (failure_ && Contains(failureFields_, f)) mark.messages.push_back(*failure_);
+    if (failure_ && Contains(failureFields_, f)) {
+      mark.messages.push_back(*failure_);
+      mark.messages.insert(mark.messages.end(), failureNotes_.begin(), failureNotes_.end());
+    }
     if (lastCalculation_ && f != Field::Newton && Contains(results_, f)) {
       const std::vector<Message>& notes = lastCalculation_->resultNotes;
       mark.messages.insert(mark.messages.end(), notes.begin(), notes.end());

@@ -12,15 +12,53 @@ void Row(std::string& text, char separator, std::string_view first, std::string_
   text.append(second).push_back('\n');
 }
 
-// Empty where no vapour-pressure curve applies, above the critical point among others.
-std::string VapourCell(double psiGauge) {
-  return std::isfinite(psiGauge) ? TextOf(psiGauge) : std::string();
+// One row as the columns read it: a point of the plan, or of the same chart at another step.
+struct TableRow {
+  const ChartPlan& plan;
+  const ChartPoint& point;
+  double vapourPsiGauge;
+};
+
+const char* StateWord(PointState state) {
+  switch (state) {
+    case PointState::NoGasState:
+      return "no gas state";
+    case PointState::LiquidInTank:
+      return "liquid in the tank";
+    case PointState::Gas:
+      break;
+  }
+  return "gas";
 }
 
-void PointRow(std::string& text, char separator, const ChartPoint& point, double vapour) {
-  text.append(TextOf(point.tempF)).push_back(separator);
-  text.append(TextOf(point.psiGauge)).push_back(separator);
-  text.append(VapourCell(vapour)).push_back('\n');
+// The columns, in order: a further one (another equation's pressure and state, say) is a row
+// here.
+struct Column {
+  const char* name;
+  std::string (*cell)(const TableRow&);
+};
+
+constexpr Column Columns[] = {
+    {"temperature_f", [](const TableRow& r) { return TextOf(r.point.tempF); }},
+    // Where the equation gives no gas state its number is no pressure: the cell stays empty.
+    {"pressure_psi_gauge",
+     [](const TableRow& r) { return r.point.gasState ? TextOf(r.point.psiGauge) : std::string(); }},
+    // Empty where no vapour-pressure curve applies, above the critical point among others.
+    {"vapour_pressure_psi_gauge",
+     [](const TableRow& r) {
+       return std::isfinite(r.vapourPsiGauge) ? TextOf(r.vapourPsiGauge) : std::string();
+     }},
+    {"state", [](const TableRow& r) { return std::string(StateWord(StateOf(r.plan, r.point))); }},
+};
+
+void PointRow(std::string& text, char separator, const TableRow& row) {
+  bool first = true;
+  for (const Column& column : Columns) {
+    if (!first) text.push_back(separator);
+    text.append(column.cell(row));
+    first = false;
+  }
+  text.push_back('\n');
 }
 
 // The name-value rows and the header row.
@@ -29,9 +67,13 @@ std::string Head(const ChartPlan& plan, char separator) {
   Row(text, separator, "gas", plan.gas);
   Row(text, separator, "mass_g", TextOf(plan.gram));
   Row(text, separator, "volume_l", TextOf(plan.litre));
-  text.append("temperature_f").push_back(separator);
-  text.append("pressure_psi_gauge").push_back(separator);
-  text.append("vapour_pressure_psi_gauge\n");
+  bool first = true;
+  for (const Column& column : Columns) {
+    if (!first) text.push_back(separator);
+    text.append(column.name);
+    first = false;
+  }
+  text.push_back('\n');
   return text;
 }
 
@@ -40,16 +82,16 @@ std::string Head(const ChartPlan& plan, char separator) {
 std::string ChartTable(const ChartPlan& plan, char separator) {
   std::string text = Head(plan, separator);
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
-    PointRow(text, separator, plan.points[k], plan.vapourPsiGauge[k]);
+    PointRow(text, separator, {plan, plan.points[k], plan.vapourPsiGauge[k]});
   }
   // The sweep's last point falls short of the stop; the stop itself closes the table.
-  PointRow(text, separator, plan.stopPoint, plan.vapourAtStop);
+  PointRow(text, separator, {plan, plan.stopPoint, plan.vapourAtStop});
   return text;
 }
 
 std::string ChartTable(const ChartPlan& plan, std::span<const ChartRow> rows, char separator) {
   std::string text = Head(plan, separator);
-  for (const ChartRow& row : rows) PointRow(text, separator, row.point, row.vapourPsiGauge);
+  for (const ChartRow& row : rows) PointRow(text, separator, {plan, row.point, row.vapourPsiGauge});
   return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The numbers behind a chart as a table: name-value rows for the gas, the mass and the volume,
 // then a header row and one row per swept point and one at the stop: temperature in °F, gauge
-// pressure in psi, and the vapour pressure in gauge psi where a curve applies (empty elsewhere).
+// pressure in psi (empty where the equation gives no gas state), the vapour pressure in gauge
+// psi where a curve applies (empty elsewhere), and the state: "no gas state", "liquid in the
+// tank" (below the temperature where the tank holds liquid) or "gas".
 // Numbers are written in full with '.' decimals; there are no comment lines.
 
 #include <span>

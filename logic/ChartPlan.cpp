@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 
 #include "core/NumberText.h"
@@ -128,21 +129,29 @@ Done SetTemperatureAxis(Chart& c, const ChartInputs& in, const Range& r) {
   return {};
 }
 
+// The axis spans the pressures drawn: those of the points with a gas state, and the stop's.
+// Without any, the chart has nothing to draw.
 Done SetPressureRange(Chart& c, const Range& r) {
-  auto& labels = c.plan.pressLabels;
-  c.s.TempF = r.start;
-  if (Done d = c.Pressure(); !d) return d;
-  Outcome<std::string> low = FiniteText(FloorOf(c.s.PsiGauge / 10) * 10);
-  if (!low) return low.fault();
-  labels[0] = *low;
-  c.plan.endPressures[0] = ReadoutText(c.s.PsiGauge);
   c.s.TempF = r.stop;
   if (Done d = c.Pressure(); !d) return d;
-  Outcome<std::string> high = FiniteText(FloorOf(c.s.PsiGauge));
+  c.plan.stopPoint = {r.stop, c.s.PsiGauge, c.s.PressAtm > 0};
+  std::vector<ChartPoint> drawn;
+  std::copy_if(c.plan.points.begin(), c.plan.points.end(), std::back_inserter(drawn),
+               [](const ChartPoint& p) { return p.gasState; });
+  if (c.plan.stopPoint.gasState) drawn.push_back(c.plan.stopPoint);
+  if (drawn.empty()) return Fault::NoGasState;
+  const auto [lowest, highest] = std::minmax_element(
+      drawn.begin(), drawn.end(),
+      [](const ChartPoint& a, const ChartPoint& b) { return a.psiGauge < b.psiGauge; });
+  auto& labels = c.plan.pressLabels;
+  Outcome<std::string> low = FiniteText(FloorOf(lowest->psiGauge / 10) * 10);
+  if (!low) return low.fault();
+  labels[0] = *low;
+  Outcome<std::string> high = FiniteText(FloorOf(highest->psiGauge));
   if (!high) return high.fault();
   labels[9] = *high;
-  c.plan.endPressures[1] = ReadoutText(c.s.PsiGauge);
-  c.plan.stopPoint = {r.stop, c.s.PsiGauge};
+  c.plan.endPressures[0] = ReadoutText(drawn.front().psiGauge);
+  c.plan.endPressures[1] = ReadoutText(drawn.back().psiGauge);
   return {};
 }
 
@@ -183,11 +192,8 @@ Done PlacePoint(Chart& c, float y) {
   return {};
 }
 
+// The pressure at every point, before the axis that places them is known.
 Done Sweep(Chart& c, const Range& r) {
-  Outcome<double> p0 = StrictValue(c.plan.pressLabels[0]);
-  if (!p0) return p0.fault();
-  c.w.HalfSeg = 0;
-  c.w.SegIndex = 0;
   const double end = r.stop;
   const double d = c.w.DegPerTwip * SweepTwips;
   c.s.TempF = r.start;
@@ -195,15 +201,34 @@ Done Sweep(Chart& c, const Range& r) {
   // The running sum can stall when the range is tiny beside its temperatures, hence the cap.
   while (((d >= 0 && c.s.TempF <= end) || (d < 0 && c.s.TempF >= end)) && points < PointCount) {
     if (Done done = c.Pressure(); !done) return done;
-    Outcome<float> y = PointY(c.s.PsiGauge, *p0, c.w.PStep);
-    if (!y) return y.fault();
-    if (Done done = PlacePoint(c, *y); !done) return done;
-    c.plan.points[static_cast<std::size_t>(points)] = {c.s.TempF, c.s.PsiGauge};
+    c.plan.points[static_cast<std::size_t>(points)] = {c.s.TempF, c.s.PsiGauge, c.s.PressAtm > 0};
     c.s.TempF = c.s.TempF + d;
     ++points;
   }
   // Rounding of the running sum can end a range of extreme magnitude before every dash is set.
   if (points < PointCount) return Fault::OutOfRange;
+  return {};
+}
+
+// The dashes through the points; one with an end that has no gas state is not drawn, and that
+// end rests on the axis.
+Done PlaceDashes(Chart& c) {
+  Outcome<double> p0 = StrictValue(c.plan.pressLabels[0]);
+  if (!p0) return p0.fault();
+  c.w.HalfSeg = 0;
+  c.w.SegIndex = 0;
+  for (const ChartPoint& point : c.plan.points) {
+    float y = static_cast<float>(OriginY);
+    if (point.gasState) {
+      Outcome<float> placed = PointY(point.psiGauge, *p0, c.w.PStep);
+      if (!placed) return placed.fault();
+      y = *placed;
+    }
+    if (Done done = PlacePoint(c, y); !done) return done;
+  }
+  for (std::size_t k = 0; k < c.plan.dashes.size(); ++k) {
+    c.plan.dashes[k].Visible = c.plan.points[2 * k].gasState && c.plan.points[2 * k + 1].gasState;
+  }
   return {};
 }
 
@@ -219,20 +244,20 @@ Done SetSlider(ChartPlan& plan, const Range& r) {
 }
 
 // A state of the chart's mass and volume at a temperature, computed on a copy of its record.
-struct PointState {
+struct StateCopy {
   bool computed = false;
   GasState s;
 };
 
-PointState StateAt(const Chart& c, double tempF) {
-  PointState p{false, c.s};
+StateCopy StateAt(const Chart& c, double tempF) {
+  StateCopy p{false, c.s};
   p.s.TempF = tempF;
   p.computed = CalcPressure(p.s, c.t, c.litre, c.gram).ok();
   return p;
 }
 
 bool NoGasStateAt(const Chart& c, double tempF) {
-  const PointState p = StateAt(c, tempF);
+  const StateCopy p = StateAt(c, tempF);
   return p.computed && !(p.s.PressAtm > 0);
 }
 
@@ -245,7 +270,7 @@ double CriticalF(std::size_t row) {
 bool LiquidAt(const Chart& c, std::size_t row, double tempF) {
   const std::optional<double> vapour = VapourPressureAtm(row, tempF);
   if (!vapour) return false;
-  const PointState p = StateAt(c, tempF);
+  const StateCopy p = StateAt(c, tempF);
   return p.computed && p.s.PressAtm > 0 && HoldsLiquid(p.s, c.t, *vapour);
 }
 
@@ -288,11 +313,6 @@ Done AddPhase(Chart& c, std::size_t row) {
     plan.vapourY[k] = y ? *y : std::numeric_limits<float>::quiet_NaN();
   }
   plan.vapourAtStop = gauge(plan.stop);
-  const double vacuum = -c.s.Patm;
-  const bool someGas = std::any_of(plan.points.begin(), plan.points.end(),
-                                   [vacuum](const ChartPoint& p) { return p.psiGauge > vacuum; }) ||
-                       plan.stopPoint.psiGauge > vacuum;
-  if (!someGas) return Fault::NoGasState;
   const auto noGas = [&c](double tempF) { return NoGasStateAt(c, tempF); };
   plan.noGasStateBelowF = UpperBoundary(plan, plan.stop, noGas);
   if (plan.noGasStateBelowF) {
@@ -320,9 +340,10 @@ Done Build(Chart& c, const ChartInputs& in) {
   c.plan.stop = range->stop;
   if (!PositiveAmounts(c.litre, c.gram)) return Fault::NoMassOrVolume;
   if (Done d = SetTemperatureAxis(c, in, *range); !d) return d;
+  if (Done d = Sweep(c, *range); !d) return d;
   if (Done d = SetPressureRange(c, *range); !d) return d;
   if (Done d = SetPressureLabels(c); !d) return d;
-  if (Done d = Sweep(c, *range); !d) return d;
+  if (Done d = PlaceDashes(c); !d) return d;
   if (Done d = AddPhase(c, *row); !d) return d;
   return SetSlider(c.plan, *range);
 }
@@ -402,5 +423,11 @@ Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& constants, c
   if (Done d = CalcPressure(s, t, plan.litre, plan.gram); !d) return PressureFault(d.fault());
   const std::optional<double> atm = VapourPressureAtm(plan.gasRow, tempF);
   const double vapour = atm ? GaugePsi(*atm, s.Patm) : std::numeric_limits<double>::quiet_NaN();
-  return ChartRow{{tempF, s.PsiGauge}, vapour};
+  return ChartRow{{tempF, s.PsiGauge, s.PressAtm > 0}, vapour};
+}
+
+PointState StateOf(const ChartPlan& plan, const ChartPoint& point) {
+  if (!point.gasState) return PointState::NoGasState;
+  if (plan.liquidBelowF && point.tempF < *plan.liquidBelowF) return PointState::LiquidInTank;
+  return PointState::Gas;
 }

@@ -32,10 +32,12 @@ inline constexpr int DashCount = 67;              // the dashes that carry the c
 inline constexpr int DashShapeCount = 69;         // the chart keeps two more, never shown
 inline constexpr int PointCount = 2 * DashCount;  // the sweep gives both ends of every dash
 
-// One point of the sweep: the running temperature and the gauge pressure computed at it.
+// One point of the sweep: the running temperature and the gauge pressure computed at it, which
+// is a pressure only where the equation gives a gas state (a positive absolute pressure).
 struct ChartPoint {
   double tempF = 0;
   double psiGauge = 0;
+  bool gasState = true;
 };
 
 // What leaving the start box does: the start text to write back (only when it was clamped) and the
@@ -69,9 +71,10 @@ struct ChartPlan {
   Message title;                            // the gas, mass and volume as typed
   std::array<std::string, 9> tempLabels;    // under every second vertical grid line
   std::array<std::string, 10> pressLabels;  // beside the horizontal grid lines, lowest first
-  // Gauge psi at Start and at Stop, cut to three decimals as the readout shows them.
+  // Gauge psi at the lowest and the highest temperature with a gas state (Start and Stop
+  // where the whole range has one), cut to three decimals as the readout shows them.
   std::array<std::string, 2> endPressures;
-  std::array<LineShape, DashCount> dashes;
+  std::array<LineShape, DashCount> dashes;  // shown where both ends have a gas state
   std::int16_t sliderMin = 0, sliderMax = 0, sliderValue = 0;
   ChartWork work;
   std::array<ChartPoint, PointCount> points{};  // the dash ends before their cut to twips
@@ -129,3 +132,8 @@ struct ChartRow {
 // step.
 Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& s, const GasTable& t,
                              double tempF);
+
+// What the equation gives at a point: no gas state; a gas state below the temperature where
+// the tank holds liquid (liquidBelowF); or gas.
+enum class PointState : std::uint8_t { NoGasState, LiquidInTank, Gas };
+PointState StateOf(const ChartPlan& plan, const ChartPoint& point);

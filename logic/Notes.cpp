@@ -39,7 +39,8 @@ std::optional<Message> ReadingNote(Field field, std::string_view text) {
   // A number beyond the double range is still one number; the calculation reports it.
   const Outcome<double> strict = StrictValue(text);
   if (Blank(text) || strict.ok() || strict.fault() != Fault::NotANumber) return std::nullopt;
-  if (HasDecimalComma(text)) return std::nullopt;
+  const LeadingNumber read = ReadLeadingNumber(text);
+  if (read.decimalComma || read.underflow) return std::nullopt;
   return Message{MessageId::ReadInPart, {field, Quoted(text), TextOf(ValueOf(text))}};
 }
 
@@ -66,4 +67,10 @@ std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volu
     notes.push_back({MessageId::SeveralVolumes, {}});
   }
   return notes;
+}
+
+std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t) {
+  const auto k = static_cast<std::size_t>(s.GasIndex);
+  if (k >= GasCount) return std::nullopt;
+  return LiquidNote(s, t, k, true);
 }

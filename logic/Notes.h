@@ -14,7 +14,8 @@
 #include "model/GasTable.h"
 
 // "grams: '100 g' is read as 100" when the text is not exactly one number yet is read as one;
-// nothing for a number, for a blank field, or for a decimal comma, which is refused instead.
+// nothing for a number, for a blank field, or for a decimal comma or a number too small to
+// hold, which are refused instead.
 std::optional<Message> ReadingNote(Field field, std::string_view text);
 
 // "'Xenon' is not one of the ten gases"; nothing for a gas name or an empty box.
@@ -24,3 +25,7 @@ std::optional<Message> GasNote(const GasTable& t, std::string_view gasText,
 // The notes on the state a calculation or a readout left. volumeSolved: the molar volume came
 // from the solver at a given pressure (a volume or a mass calculation), not from the fields.
 std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volumeSolved);
+
+// The liquid note of a volume or a mass solve from its given pressure and temperature alone
+// (PressAtm, PsiGauge, TempF and GasIndex of s), with or without a solved state.
+std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t);

@@ -21,10 +21,10 @@ double FToCelsius(double x) {
   return TruncDec((x - 32) / 1.8, 2);
 }
 double PascToPsi(double x) {
-  return x * 0.000145038;
+  return x * PsiPerPascal;
 }
 double PsiToPasc(double x) {
-  return x / 0.000145038;
+  return x / PsiPerPascal;
 }
 double LitreToCuIn(double x) {
   return x * 61.0237;
@@ -117,17 +117,25 @@ void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_vi
   }
 }
 
-// A comma number is given but cannot be read; its value never decides readiness.
+// A comma number, or one too small to hold, is given but cannot be read; its value never
+// decides readiness.
 double ReadinessValue(std::string_view text) {
   const LeadingNumber read = ReadLeadingNumber(text);
+  if (read.underflow) return std::copysign(1.0, read.value);
   return read.decimalComma ? 1 : read.value;
 }
 
+double PairReadinessValue(std::string_view metric, std::string_view imperial) {
+  const LeadingNumber twin = ReadLeadingNumber(imperial);
+  if (twin.decimalComma || twin.underflow) return 1;
+  return ReadinessValue(metric);
+}
+
 std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in) {
-  return MissingQuantity(ReadyValues{ReadinessValue(in.celsius), ReadinessValue(in.fahrenheit),
-                                     ReadinessValue(in.pascals), ReadinessValue(in.litres),
-                                     ReadinessValue(in.grams),
-                                     GasNamed(t, in.gas, in.gasNames).has_value()});
+  return MissingQuantity(ReadyValues{
+      ReadinessValue(in.celsius), ReadinessValue(in.fahrenheit),
+      PairReadinessValue(in.pascals, in.psi), PairReadinessValue(in.litres, in.cubicInches),
+      PairReadinessValue(in.grams, in.pounds), GasNamed(t, in.gas, in.gasNames).has_value()});
 }
 
 std::optional<Unknown> MissingQuantity(const ReadyValues& in) {
@@ -154,6 +162,10 @@ Outcome<std::string> TwinText(Field left, std::string_view text) {
   const double x = ValueOf(text);
   const double twin = left == pair.metric ? pair.toImperial(x) : pair.toMetric(x);
   if (!std::isfinite(twin)) return Fault::OutOfRange;
+  // A pressure, volume or mass scales to its twin: one that is not 0 never becomes 0 or a
+  // subnormal but by leaving the double range. A temperature's offset may well reach 0.
+  const bool scaled = pair.metric != Field::Celsius;
+  if (scaled && x != 0 && !std::isnormal(twin)) return Fault::OutOfRange;
   return TextOf(twin);
 }
 

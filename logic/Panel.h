@@ -44,11 +44,14 @@ void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_vi
 struct ReadyTexts {
   std::string_view celsius, fahrenheit, gas, pascals, litres, grams;
   ShownGasNames gasNames{};
+  std::string_view psi{}, cubicInches{}, pounds{};  // the twins, read for what they refuse
 };
 
 // The one missing quantity, or none when Calculate must stay hidden (also while the gas text
-// names no gas). A text with a decimal comma counts as given: it is refused when calculating,
-// never taken for the missing quantity and overwritten.
+// names no gas). A text with a decimal comma, or with a number other than 0 too small to hold,
+// counts as given, in either field of its pair (the twin of a field left with one was not
+// converted): it is refused when calculating, never taken for the missing quantity and
+// overwritten.
 std::optional<Unknown> MissingQuantity(const GasTable& t, const ReadyTexts& in);
 
 // The same decision from the fields' values as ReadinessValue reads them and whether the gas
@@ -59,8 +62,12 @@ struct ReadyValues {
 };
 std::optional<Unknown> MissingQuantity(const ReadyValues& in);
 
-// A field's text as readiness reads it: its leading number, or given (1) with a decimal comma.
+// A field's text as readiness reads it: its leading number, or given (1, or -1 for a negative
+// one) with a decimal comma or a number too small to hold.
 double ReadinessValue(std::string_view text);
+// A linked quantity as readiness reads it, from the metric field and its imperial twin: given
+// (1) when the twin holds a text that cannot be converted as meant, else ReadinessValue(metric).
+double PairReadinessValue(std::string_view metric, std::string_view imperial);
 
 // One pair of linked fields: the metric field, its imperial twin and the two conversions.
 struct LinkedField {
@@ -76,7 +83,8 @@ Field TwinOf(Field unitField);
 std::size_t PairIndexOf(Field unitField);
 
 // The text that leaving `left` with `text` writes into its twin; OutOfRange when the
-// converted value leaves the double range.
+// converted value leaves the double range, or a pressure, volume or mass other than 0 converts
+// to 0 or a subnormal.
 Outcome<std::string> TwinText(Field left, std::string_view text);
 
 // The numbers a calculation starts from, as read from the fields the solvers read (°F, psi,
@@ -98,6 +106,8 @@ std::optional<std::string> NewtonText(double step);
 // The factors ShowResults writes a solved quantity's fields with (the linked fields convert
 // with constants of their own).
 inline constexpr double PascalsPerPsi = 6894.757;
+// The factor the linked pressure fields convert with, psi = Pa * PsiPerPascal, either way.
+inline constexpr double PsiPerPascal = 0.000145038;
 inline constexpr double CuInPerLitre = 61.0237;
 inline constexpr double OuncesPerGram = 0.035274;
 inline constexpr double OuncesPerPound = 16;

@@ -101,6 +101,13 @@ std::vector<SummaryRow> ReferenceRows(const CalculationRecord& r) {
   };
 }
 
+// The pascals as the window's field holds them: a solved pressure is written with the result
+// factor, a given one was converted from its twin by the linked fields' factor.
+double Pascals(const CalculationRecord& r) {
+  const double psi = r.state.PsiGauge;
+  return r.solved == Unknown::Pressure ? psi * PascalsPerPsi : psi / PsiPerPascal;
+}
+
 }  // namespace
 
 std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteText& noteText) {
@@ -118,7 +125,7 @@ std::vector<SummaryRow> SummarizeResult(const CalculationRecord& r, const NoteTe
        TRANSLATABLE("ResultSummary", "psi gauge")},
       {TRANSLATABLE("ResultSummary", "Pressure"), Full(s.PressAtm * s.Patm),
        TRANSLATABLE("ResultSummary", "psi absolute")},
-      {TRANSLATABLE("ResultSummary", "Pressure"), Full(s.PsiGauge * PascalsPerPsi),
+      {TRANSLATABLE("ResultSummary", "Pressure"), Full(Pascals(r)),
        TRANSLATABLE("ResultSummary", "Pa gauge")},
       {TRANSLATABLE("ResultSummary", "Volume"), Full(s.VolumeL),
        TRANSLATABLE("ResultSummary", "L")},

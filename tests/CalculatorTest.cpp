@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "logic/Calculation.h"
 #include "logic/Calculator.h"
 #include "logic/Message.h"
 #include "logic/ResultSummary.h"
+#include "model/Solvers.h"
 
 namespace {
 
@@ -238,6 +240,160 @@ TEST_F(Session, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
   session.CalculateClicked();
   EXPECT_EQ(session.Text(Field::Litres), "0");
   EXPECT_EQ(Status(), "pascals: '1e400' is out of range");
+}
+
+// "1,000" psi is given though it cannot be read: Calculate offers the volume and then says why
+// it cannot calculate it.
+TEST_F(Session, DecimalCommaInATwinCountsAsGiven) {
+  Type(Field::Gas, "Argon");
+  Type(Field::Fahrenheit, "70");
+  Type(Field::Psi, "1,000");
+  Type(Field::Grams, "100");
+  EXPECT_EQ(session.Text(Field::Pascals), "0");
+  ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
+  EXPECT_FALSE(session.CalculateClicked().calculated);
+  ASSERT_TRUE(session.Failure());
+  EXPECT_EQ(session.Failure()->id, MessageId::DecimalComma);
+  EXPECT_EQ(session.Text(Field::Litres), "0");
+}
+
+// A number other than 0 that a double holds only as 0 or a subnormal is out of range wherever it
+// is read: never "must not be zero", never taken for the missing quantity.
+TEST_F(Session, NumbersTooSmallToHoldAreOutOfRange) {
+  const std::string manyZeros = "0." + std::string(400, '0') + "1";
+  for (const std::string& tiny : {std::string("1e-400"), std::string("1e-320"), manyZeros}) {
+    for (const auto& [field, twin] :
+         {std::pair{Field::Grams, Field::Pounds}, std::pair{Field::Litres, Field::CubicInches}}) {
+      Calculator fresh;
+      session = fresh;
+      Type(Field::Gas, "Nitrogen");
+      Type(Field::Fahrenheit, "70");
+      Type(Field::Psi, "100");
+      Type(field, tiny);
+      const std::string shown = tiny.substr(0, 10);
+      ASSERT_TRUE(session.Failure()) << shown;
+      EXPECT_EQ(session.Failure()->id, MessageId::ConversionOutOfRange) << shown;
+      EXPECT_EQ(session.Text(twin), "0") << shown;
+      // The other amount is missing, not this one.
+      EXPECT_EQ(session.CalculateAt(), field == Field::Grams ? Unknown::Volume : Unknown::Mass);
+      EXPECT_FALSE(session.CalculateClicked().calculated);
+      EXPECT_EQ(session.Failure()->id, MessageId::ConversionOutOfRange) << shown;
+      EXPECT_FALSE(session.RangeClicked().chartDrawn);
+      EXPECT_EQ(session.Failure()->id, MessageId::ConversionOutOfRange) << shown;
+    }
+  }
+}
+
+// 2e-305 g of air at 1e15 Pa and 500 °F would fill 9e-311 L, a subnormal: no tank holds it.
+TEST_F(Session, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
+  Type(Field::Gas, "Air");
+  Type(Field::Fahrenheit, "500");
+  Type(Field::Pascals, "1e15");
+  Type(Field::Grams, "2e-305");
+  ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
+  EXPECT_FALSE(session.CalculateClicked().calculated);
+  ASSERT_TRUE(session.Failure());
+  EXPECT_EQ(session.Failure()->id, MessageId::OutOfRange);
+  EXPECT_EQ(session.Text(Field::Litres), "0");
+  EXPECT_FALSE(session.LastCalculation());
+  EXPECT_EQ(Marked(), (std::vector<Field>{Field::Litres, Field::CubicInches}));
+}
+
+// Methane's vapour pressure at -150 °F is about 348 psi gauge: at 500 psi the equation finds no
+// volume, and the status says so beside the note that names the liquid.
+TEST_F(Session, FailedSolveStillNamesTheLiquid) {
+  Type(Field::Gas, "Methane");
+  Type(Field::Fahrenheit, "-150");
+  Type(Field::Psi, "500");
+  Type(Field::Grams, "100");
+  ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
+  session.CalculateClicked();
+  ASSERT_TRUE(session.Failure());
+  EXPECT_EQ(session.Failure()->id, MessageId::NoVolume);
+  ASSERT_EQ(session.Notes().size(), 1u);
+  EXPECT_EQ(session.Notes()[0].note.id, MessageId::LiquidAbovePressure);
+  EXPECT_FALSE(session.Notes()[0].stale);
+  const std::string vapour = std::get<std::string>(session.Notes()[0].note.args[2]);
+  EXPECT_NEAR(ValueOf(vapour), 348, 2);
+  // Below the vapour pressure the gas solves, and the liquid's note went with the failure.
+  Type(Field::Psi, "200");
+  EXPECT_TRUE(session.CalculateClicked().calculated);
+  for (const NoteLine& line : session.Notes()) {
+    EXPECT_NE(line.note.id, MessageId::LiquidAbovePressure);
+  }
+}
+
+// Copy Results gives a pressure in the other unit as the window's linked field converts it,
+// 3000 psi = 3000 / 0.000145038 Pa, and a solved one as the field it was written into.
+TEST_F(Session, CopiedPressureAgreesWithThePascalsField) {
+  const auto copied = [this](const char* unit) {
+    for (const SummaryRow& row : SummarizeResult(*session.LastCalculation())) {
+      if (row.unit == unit) return ValueOf(row.value);
+    }
+    return -1.0;
+  };
+  Type(Field::Gas, "Air");
+  Type(Field::Fahrenheit, "70");
+  Type(Field::Psi, "3000");
+  Type(Field::Litres, "11.1");
+  EXPECT_EQ(session.Text(Field::Pascals).substr(0, 12), "20684234.476");
+  ASSERT_TRUE(session.CalculateClicked().calculated);
+  EXPECT_NEAR(copied("Pa gauge"), 3000 / 0.000145038, 1e-6);
+  Type(Field::Pascals, "20684271");
+  EXPECT_NEAR(ValueOf(session.Text(Field::Psi)), 20684271 * 0.000145038, 1e-9);
+  Type(Field::Grams, "0");
+  ASSERT_TRUE(session.CalculateClicked().calculated);
+  EXPECT_NEAR(copied("psi gauge"), 20684271 * 0.000145038, 1e-9);
+  EXPECT_NEAR(copied("Pa gauge"), 20684271, 1e-6);
+  // Solved, the pressure's pascals are the ones written beside it.
+  Type(Field::Psi, "0");
+  ASSERT_TRUE(session.CalculateClicked().calculated);
+  EXPECT_NEAR(copied("Pa gauge"), ValueOf(session.Text(Field::Pascals)), 1e-6);
+}
+
+// The solvers' results as Compute checks them, for the window and the command line alike.
+class Computed : public ::testing::Test {
+ protected:
+  void SetUp() override { FillGasModel(table, constants); }
+  Outcome<CalculationRecord> Run(std::size_t gas, Unknown unknown, const CalcValues& in) {
+    return Compute(constants, table, gas, unknown, in);
+  }
+  GasTable table;
+  GasState constants;
+};
+
+TEST_F(Computed, AResultOfNothingOrBeyondTheDoubleRangeIsOutOfRange) {
+  struct Case {
+    const char* what;
+    std::size_t gas;
+    Unknown unknown;
+    CalcValues in;
+    Fault fault;
+  };
+  constexpr std::size_t Air = 6, Nitrogen = 4;
+  const double tinyLb = 5e-324 * 453.592;  // 5e-324 lb, in grams: a subnormal
+  const Case cases[] = {
+      {"subnormal mass given", Air, Unknown::Volume, {500, 1.45e11, 0, tinyLb}, Fault::OutOfRange},
+      {"volume underflows", Air, Unknown::Volume, {500, 1.45e11, 0, 1e-305}, Fault::OutOfRange},
+      {"subnormal volume given", Nitrogen, Unknown::Mass, {70, 100, 1e-310, 0}, Fault::OutOfRange},
+      {"mass overflows", Nitrogen, Unknown::Mass, {70, 100, 1e308, 0}, Fault::OutOfRange},
+      {"zero mass given", Nitrogen, Unknown::Volume, {70, 100, 0, 0}, Fault::ZeroMass},
+      {"zero volume given", Nitrogen, Unknown::Mass, {70, 100, 0, 0}, Fault::ZeroVolume},
+  };
+  for (const Case& c : cases) {
+    const Outcome<CalculationRecord> r = Run(c.gas, c.unknown, c.in);
+    ASSERT_FALSE(r.ok()) << c.what;
+    EXPECT_EQ(MessageOf(r.fault()).id, MessageOf(c.fault).id) << c.what;
+  }
+}
+
+// 0 °F and a gauge pressure of 0 are ordinary states: 100 g of nitrogen then fills
+// n R T / P = (100 / 28.013) * 0.08206 * 255.38 / 1 = 74.8 L, near the ideal gas.
+TEST_F(Computed, ZeroFahrenheitAndZeroGaugeStayValid) {
+  const Outcome<CalculationRecord> r = Run(4, Unknown::Volume, {0, 0, 0, 100});
+  ASSERT_TRUE(r.ok());
+  EXPECT_NEAR(r->state.VolumeL, 100 / 28.013 * 0.08206 * 255.382, 0.5);
+  EXPECT_EQ(r->state.PsiGauge, 0);
 }
 
 // Notes are never stale, and Copy Results holds the calculation's own.

@@ -64,13 +64,14 @@ TEST_F(ChartDataTest, CsvHoldsEverySweptPointOfThePlanAndTheStop) {
   EXPECT_EQ(lines[0], "gas,Nitrogen");
   EXPECT_EQ(lines[1], "mass_g,100");
   EXPECT_EQ(lines[2], "volume_l,10");
-  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge");
+  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state");
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
     const std::vector<std::string> cells = Cells(lines[4 + k]);
-    ASSERT_EQ(cells.size(), 3u) << lines[4 + k];
+    ASSERT_EQ(cells.size(), 4u) << lines[4 + k];
     EXPECT_NEAR(Number(cells[0]), plan.points[k].tempF, 1e-12) << k;
     EXPECT_NEAR(Number(cells[1]), plan.points[k].psiGauge, 1e-12) << k;
     EXPECT_EQ(cells[2], "") << "nitrogen is far above its critical point";
+    EXPECT_EQ(cells[3], "gas");
   }
   EXPECT_EQ(lines[4].substr(0, 3), "32,");
   EXPECT_NEAR(Number(Split(lines[4], ',')[1]), 102, 1);
@@ -93,6 +94,45 @@ TEST_F(ChartDataTest, VapourColumnHoldsTheSaturationPressureBelowTheCriticalPoin
     const std::vector<std::string> cells = Cells(lines[k]);
     EXPECT_EQ(cells[2].empty(), Number(cells[0]) > 87.76) << lines[k];
   }
+}
+
+// 1000 g of ammonia in 10 L: no gas state below about 87 °F, liquid in the tank below about
+// 268 °F (where the curve crosses the vapour pressure), gas above. A row without a gas state
+// has no pressure, and the states follow one another in that order.
+TEST_F(ChartDataTest, EveryRowSaysItsStateAndOnlyGasStatesHaveAPressure) {
+  const ChartPlan plan = Plan(8, {"-60", "492", "1000", "Ammonia", "10"});
+  const auto check = [](const std::string& text) {
+    const std::vector<std::string> lines = Split(text, '\n');
+    EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state");
+    const std::vector<std::string> order{"no gas state", "liquid in the tank", "gas"};
+    std::size_t at = 0;
+    std::vector<bool> seen(order.size(), false);
+    for (std::size_t k = 4; k < lines.size(); ++k) {
+      const std::vector<std::string> cells = Cells(lines[k]);
+      ASSERT_EQ(cells.size(), 4u) << lines[k];
+      while (at < order.size() && cells[3] != order[at]) ++at;
+      ASSERT_LT(at, order.size()) << "out of order: " << lines[k];
+      seen[at] = true;
+      EXPECT_EQ(cells[1].empty(), at == 0) << lines[k];
+      if (!cells[1].empty()) {
+        EXPECT_GT(Number(cells[1]), -14.6959) << lines[k];
+      }
+      const double tempF = Number(cells[0]);
+      const double below[] = {88, 268.5, INFINITY}, above[] = {-INFINITY, 86, 267};
+      EXPECT_LT(tempF, below[at]) << lines[k];
+      EXPECT_GT(tempF, above[at]) << lines[k];
+    }
+    EXPECT_EQ(seen, std::vector<bool>(order.size(), true));
+  };
+  check(ChartTable(plan, ','));
+  // The command line's rows at its own step read the same.
+  std::vector<ChartRow> rows;
+  for (double tempF = -60; tempF <= 492; tempF += 40) {
+    const Outcome<ChartRow> row = ChartRowAt(plan, state, table, tempF);
+    ASSERT_TRUE(row.ok()) << tempF;
+    rows.push_back(*row);
+  }
+  check(ChartTable(plan, rows, ','));
 }
 
 TEST_F(ChartDataTest, ClipboardTableIsTheSameWithTabs) {

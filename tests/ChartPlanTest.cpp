@@ -262,6 +262,40 @@ TEST_F(ChartTest, PointsAreTheDashEnds) {
   EXPECT_EQ(plan->stop, 192);
 }
 
+// 1000 g of ammonia in 10 L has no positive pressure below about 87 °F: the curve and the axis
+// hold only the points above, where the equation gives a gas state.
+TEST_F(ChartTest, OnlyPointsWithAGasStateAreDrawnAndSpanTheAxis) {
+  state.GasIndex = 8;
+  Outcome<ChartPlan> plan = PlanChart(state, table, {"-60", "492", "1000", "Ammonia", "10"});
+  ASSERT_TRUE(plan.ok());
+  std::size_t hidden = 0;
+  double lowest = INFINITY;
+  for (std::size_t k = 0; k < plan->points.size(); ++k) {
+    const ChartPoint& point = plan->points[k];
+    // A gas state is a positive absolute pressure: above -14.6959 psi gauge.
+    EXPECT_EQ(point.gasState, point.psiGauge > -14.6959) << point.tempF;
+    if (point.gasState) lowest = std::min(lowest, point.psiGauge);
+    const LineShape& dash = plan->dashes[k / 2];
+    EXPECT_EQ(dash.Visible,
+              plan->points[k / 2 * 2].gasState && plan->points[k / 2 * 2 + 1].gasState);
+    if (!dash.Visible) ++hidden;
+  }
+  EXPECT_GT(hidden, 20u);  // two points a dash, below 87 °F of 552
+  EXPECT_LT(hidden, 2 * plan->dashes.size());
+  // The lowest grid line lies at most 10 psi below the lowest pressure drawn, not at -2400.
+  const double p0 = ValueOf(plan->pressLabels[0]);
+  EXPECT_LE(p0, lowest);
+  EXPECT_GT(p0, lowest - 10);
+  for (const LineShape& dash : plan->dashes) {
+    if (!dash.Visible) continue;
+    EXPECT_LE(std::max(dash.Y1, dash.Y2), 4350.0f);
+    EXPECT_GE(std::min(dash.Y1, dash.Y2), 4350.0f - 9 * 375 - 375);
+  }
+  const auto first = std::find_if(plan->points.begin(), plan->points.end(),
+                                  [](const ChartPoint& p) { return p.gasState; });
+  EXPECT_EQ(plan->endPressures[0], TextOf(TruncDec(first->psiGauge, 3)));
+}
+
 TEST_F(ChartTest, TextsGoInAsTyped) {
   Outcome<ChartPlan> typed = Plan(Nitrogen, {"32.0", " 192", " 100 g", "NITROGEN", "10 L"});
   Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});

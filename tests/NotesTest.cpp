@@ -32,9 +32,10 @@ TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
       {"abc", "grams: 'abc' is read as 0"},
       {"1 2", "grams: '1 2' is read as 12"},
       {"100 g", "grams: '100 g' is read as 100"},
-      {"12,5", std::nullopt},   // a decimal comma is refused, not read in part
-      {"1,000", std::nullopt},  // so is a thousands separator
-      {"1e400", std::nullopt},  // one number, too large: the calculation says so
+      {"12,5", std::nullopt},      // a decimal comma is refused, not read in part
+      {"1,000", std::nullopt},     // so is a thousands separator
+      {"1e400", std::nullopt},     // one number, too large: the calculation says so
+      {"1e-400 g", std::nullopt},  // too small to hold: refused, not read as 0
       {"100", std::nullopt},
       {" -2.5e3 ", std::nullopt},
       {"", std::nullopt},

@@ -117,6 +117,17 @@ TEST(HasDecimalComma, FindsANumberFollowedByACommaAndADigit) {
   }
 }
 
+// A number the user wrote as more than nothing that a double holds only as 0 or a subnormal.
+TEST(ReadLeadingNumber, FlagsANumberOtherThanZeroTooSmallToHold) {
+  for (const std::string& text : {std::string("1e-400 g"), std::string("-1e-320"),
+                                  std::string("5e-324"), Cat({"0.", Repeat('0', 400), "1"})}) {
+    EXPECT_TRUE(ReadLeadingNumber(text).underflow) << text.substr(0, 40);
+  }
+  for (const char* text : {"0", "0e-400", "-0.000", "2.3e-308", "1e-300", "", "abc", "1e400"}) {
+    EXPECT_FALSE(ReadLeadingNumber(text).underflow) << text;
+  }
+}
+
 TEST(TextOfSignificant, RoundsToTheDigitsGiven) {
   EXPECT_EQ(TextOfSignificant(838.14279, 4), "838.1");
   EXPECT_EQ(TextOfSignificant(114.0966, 4), "114.1");
@@ -128,13 +139,21 @@ TEST(TextOfSignificant, RoundsToTheDigitsGiven) {
 
 TEST(StrictValue, AcceptsExactlyOneNumberWithBlanksAround) {
   const std::vector<ValueCase> cases = {
-      {" 70 ", 70},     {"\t70\n", 70},
-      {"-1.5", -1.5},   {"+2", 2},
-      {".5", 0.5},      {"5.", 5},
-      {"2e3", 2000},    {"1E-2", 0.01},
-      {"-2.5e+1", -25}, {"0", 0},
-      {"1e-400", 0},    {"-1e-400", 0},
-      {"007", 7},       {"1.79769313486231e308", 1.79769313486231e308},
+      {" 70 ", 70},
+      {"\t70\n", 70},
+      {"-1.5", -1.5},
+      {"+2", 2},
+      {".5", 0.5},
+      {"5.", 5},
+      {"2e3", 2000},
+      {"1E-2", 0.01},
+      {"-2.5e+1", -25},
+      {"0", 0},
+      {"0e-400", 0},
+      {"-0.000", 0},
+      {"2.2250738585072014e-308", 2.2250738585072014e-308},
+      {"007", 7},
+      {"1.79769313486231e308", 1.79769313486231e308},
   };
   for (const auto& c : cases) {
     const Outcome<double> read = StrictValue(c.text);
@@ -153,9 +172,17 @@ TEST(StrictValue, RejectsEverythingElse) {
     ASSERT_FALSE(read.ok()) << '"' << text << '"';
     EXPECT_EQ(read.fault(), Fault::NotANumber) << '"' << text << '"';
   }
-  const std::vector<std::string> tooLarge = {
-      "1e400", "-1e400", "1.8e308", Cat({"1", Repeat('0', 400)}), Cat({"1e", Repeat('9', 30)})};
-  for (const auto& text : tooLarge) {
+  // Too large, or too small to be held in full: a subnormal or nothing at all.
+  const std::vector<std::string> outOfRange = {"1e400",
+                                               "-1e400",
+                                               "1.8e308",
+                                               Cat({"1", Repeat('0', 400)}),
+                                               Cat({"1e", Repeat('9', 30)}),
+                                               "1e-400",
+                                               "-1e-320",
+                                               "4.9e-324",
+                                               Cat({"0.", Repeat('0', 400), "1"})};
+  for (const auto& text : outOfRange) {
     const Outcome<double> read = StrictValue(text);
     ASSERT_FALSE(read.ok()) << '"' << text.substr(0, 40) << '"';
     EXPECT_EQ(read.fault(), Fault::OutOfRange) << '"' << text.substr(0, 40) << '"';
@@ -213,8 +240,16 @@ TEST(TextOf, WritesSixteenBitIntegersAsPlainDigits) {
 
 // What TextOf writes reads back as nearly the same value, and writing that again gives the same
 // text, so a field keeps its text through any number of read-write cycles.
+// Below the normal range the strict reading refuses the text as too small to hold in full, and
+// the lenient one still reads it back.
 void ExpectRoundTrip(double x) {
   const std::string text = TextOf(x);
+  if (std::fabs(ValueOf(text)) < kMinNormal) {
+    EXPECT_EQ(StrictValue(text).fault(), Fault::OutOfRange) << text;
+    EXPECT_LE(std::fabs(ValueOf(text) - x), 1e-14 * std::fabs(x) + kMinSubnormal) << text;
+    EXPECT_EQ(TextOf(ValueOf(text)), text) << text;
+    return;
+  }
   const Outcome<double> read = StrictValue(text);
   ASSERT_TRUE(read.ok()) << text;
   EXPECT_LE(std::fabs(*read - x), 1e-14 * std::fabs(x)) << text;

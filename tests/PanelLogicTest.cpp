@@ -134,7 +134,7 @@ TEST_P(Readiness, NamesTheOneMissingQuantity) {
   EXPECT_EQ(MissingQuantity(table, GetParam().in), GetParam().unknown);
 }
 
-// Fields: °C, °F, gas, pascals, liters, grams.
+// Fields: °C, °F, gas, pascals, liters, grams; then the gas names, psi, cu.in. and lb.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Readiness,
     ::testing::Values(
@@ -163,8 +163,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal comma is refused when calculating, so it is never the missing quantity.
         ReadyCase{"CommaMassIsGiven", {"", "70", "Air", "5", "10", "0,5"}, std::nullopt},
         ReadyCase{"CommaVolumeIsGiven", {"", "70", "Air", "5", "0,5", "0"}, Unknown::Mass},
+        ReadyCase{"CommaTemperatureIsGiven", {"", "0,5", "Air", "0", "10", "1"}, Unknown::Pressure},
+        // Left with a comma, the psi did not reach the pascals: the pressure is given all the same.
         ReadyCase{
-            "CommaTemperatureIsGiven", {"", "0,5", "Air", "0", "10", "1"}, Unknown::Pressure}),
+            "CommaPsiIsGiven", {"", "70", "Argon", "0", "0", "100", {}, "1,000"}, Unknown::Volume},
+        ReadyCase{"CommaPoundsAreGiven",
+                  {"", "70", "Argon", "5", "10", "0", {}, "", "", "0,5"},
+                  std::nullopt},
+        // So is a number other than 0 too small to hold, in either field.
+        ReadyCase{"TinyMassIsGiven", {"", "70", "Air", "5", "0", "1e-400"}, Unknown::Volume},
+        ReadyCase{"TinyCubicInchesAreGiven",
+                  {"", "70", "Air", "5", "0", "1", {}, "", "1e-320"},
+                  std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- Linked unit fields ---
@@ -224,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"PsiOverflows", Field::Psi, "1e305", nullptr},
         ConversionCase{"PoundsOverflow", Field::Pounds, "-1e306", nullptr},
         ConversionCase{"HugeButFiniteCut", Field::Celsius, "1e307", "1.8e+307"},
-        ConversionCase{"LargeButFinite", Field::Litres, "1e300", "6.10237e+301"}),
+        ConversionCase{"LargeButFinite", Field::Litres, "1e300", "6.10237e+301"},
+        // 1e-305 g is 2.2e-308 lb, below the doubles held in full; 1e-300 g is not.
+        ConversionCase{"PoundsBecomeSubnormal", Field::Grams, "1e-305", nullptr},
+        ConversionCase{"SmallButNormal", Field::Grams, "1e-300", "2.204625e-303"},
+        ConversionCase{"PascalsBelowTheDoubles", Field::Pascals, "1e-320", nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- Calculation ---

@@ -87,7 +87,16 @@ std::optional<int> ReadyTop(const Snapshot& s) {
   const auto value = [&s](const char* name) { return ValueOf(s.at(name).toStdString()); };
   if (value("Celsius") == 0 && value("Farenheit") == 0) return std::nullopt;
   if (!GasSpelling(s.at("Gaz"))) return std::nullopt;
-  const double p = value("Pasc"), v = value("Litre"), m = value("Gram");
+  // A comma or a number too small to hold, in either field of a pair, counts as given.
+  const auto unreadable = [&s](const char* name) {
+    const LeadingNumber read = ReadLeadingNumber(s.at(name).toStdString());
+    return read.decimalComma || read.underflow;
+  };
+  const auto quantity = [&](const char* metric, const char* imperial) {
+    return unreadable(metric) || unreadable(imperial) ? 1.0 : value(metric);
+  };
+  const double p = quantity("Pasc", "Psi"), v = quantity("Litre", "Po_cu"),
+               m = quantity("Gram", "Lb");
   if (p > 0 && v > 0 && m == 0) return 1650;
   if (p > 0 && v == 0 && m > 0) return 1125;
   if (p == 0 && v > 0 && m > 0) return 600;
