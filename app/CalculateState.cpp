@@ -57,7 +57,8 @@ CalcValues ValuesOf(const StateInput& in) {
 
 std::vector<std::string> FailureNotesOf(const GasModel& model, const StateInput& in) {
   std::vector<std::string> notes;
-  for (const Message& note : FailureNotes(model.loaded, model.table, in.gasRow, in.solve, ValuesOf(in))) {
+  for (const Message& note :
+       FailureNotes(model.loaded, model.table, in.gasRow, in.solve, ValuesOf(in))) {
     notes.push_back(EnglishText(note));
   }
   return notes;
