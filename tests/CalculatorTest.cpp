@@ -310,8 +310,9 @@ TEST_F(Session, FailedSolveStillNamesTheLiquid) {
   session.CalculateClicked();
   ASSERT_TRUE(session.Failure());
   EXPECT_EQ(session.Failure()->id, MessageId::NoVolume);
-  ASSERT_EQ(session.Notes().size(), 1u);
+  ASSERT_EQ(session.Notes().size(), 2u);
   EXPECT_EQ(session.Notes()[0].note.id, MessageId::LiquidAbovePressure);
+  EXPECT_EQ(session.Notes()[1].note.id, MessageId::ReferenceLiquid);
   EXPECT_FALSE(session.Notes()[0].stale);
   const std::string vapour = std::get<std::string>(session.Notes()[0].note.args[2]);
   EXPECT_NEAR(ValueOf(vapour), 348, 2);

@@ -283,7 +283,11 @@ TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
       {{"calc", "Nitrogen", "--temperature", "-1K", "--volume", "10L", "--mass", "100g"},
        "gaseos calc: Temperature below absolute zero is not allowed\n"},
       {{"calc", "Nitrogen", "--temperature", "-300F", "--pressure", "200psi", "--mass", "100g"},
-       "gaseos calc: No solution: the equation has no volume for this pressure and temperature\n"},
+       "gaseos calc: No solution: the equation has no volume for this pressure and temperature\n"
+       "gaseos calc: note: At -300 °F nitrogen condenses above 32.02 psi gauge (its vapour "
+       "pressure): at 200 psi it is a liquid, which the equation does not describe\n"
+       "gaseos calc: note: The reference equation for nitrogen (Span et al. 2000) gives a liquid "
+       "of 756 kg/m³ here, 100 g in 0.1323 L, which this equation does not describe\n"},
       {{"chart", "Nitrogen", "--mass", "0kg", "--volume", "10L", "--from", "32F", "--to", "192F"},
        "gaseos chart: Enter a mass and a volume above zero first\n"},
   };
