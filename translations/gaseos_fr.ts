@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Temp.  °F</source>
-        <translation>Temp.  °F</translation>
+        <translation>Temp. (°F)</translation>
     </message>
     <message>
         <source>psi</source>
@@ -360,7 +360,7 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation>grammes</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Mass in pounds</source>
@@ -420,11 +420,11 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>For a temperature of </source>
-        <translation>Pour une température de </translation>
+        <translation>À la température de </translation>
     </message>
     <message>
         <source>°F, the pressure is</source>
-        <translation>°F, la pression vaut</translation>
+        <translation>°F, la pression est</translation>
     </message>
     <message>
         <source>Chart temperature in degrees Fahrenheit</source>
@@ -542,7 +542,7 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>carbon dioxide</source>
-        <translation>dioxyde de carbone</translation>
+        <translation>gaz carbonique</translation>
     </message>
     <message>
         <source>ammonia</source>
@@ -551,6 +551,49 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     <message>
         <source>methane</source>
         <translation>méthane</translation>
+    </message>
+</context>
+<context>
+    <name>GasOtherName</name>
+    <message>
+        <source>Helium</source>
+        <translation>Hélium</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hydrogène</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azote</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxygène</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Dioxyde de carbone</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Ammoniac</translation>
+    </message>
+    <message>
+        <source>Methane</source>
+        <translation>Méthane</translation>
     </message>
 </context>
 <context>
