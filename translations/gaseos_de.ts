@@ -206,7 +206,7 @@ The solutions are reasonable for temperatures from about -60°F to 500°F. The s
 REMEMBER THE  ENGINEER&apos;S GOLDEN RULE:
 NEVER use a 1/4 inch bolt where a 1/2 bolt will do!</source>
         <translation>&gt;&gt;&gt;GAS EQUATION OF STATE CODE&lt;&lt;&lt;
-Von den Mitwirkenden am Gas EOS Calculator
+Von den Autoren des Gas EOS Calculator
 Dieses Programm berechnet mit der Zustandsgleichung nach Beattie-Bridgeman näherungsweise Druck, Volumen oder Masse eines gewählten Gases aus zwei der drei Größen und der Temperatur.
 Die Ergebnisse sind von etwa -60 °F bis 500 °F brauchbar, nicht aber in der Nähe des Tripelpunkts des Gases.
 DENKEN SIE AN DIE GOLDENE REGEL DES INGENIEURS:
@@ -214,7 +214,7 @@ NIE eine 1/4-Zoll-Schraube, wo eine 1/2-Zoll-Schraube hingehört!</translation>
     </message>
     <message>
         <source>THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK. NO ACCURACY IS STATED NOR IMPLIED. DO NOT USE IT IF YOU ARE NOT ABLE TO independently verify THE RESULT. If you do not agree, EXIT NOW</source>
-        <translation>NUTZUNG DIESER SOFTWARE AUF EIGENE GEFAHR. EINE GENAUIGKEIT WIRD WEDER AUSDRÜCKLICH NOCH STILLSCHWEIGEND ZUGESICHERT. NUTZEN SIE SIE NICHT, WENN SIE DAS ERGEBNIS NICHT unabhängig prüfen KÖNNEN. Wenn Sie nicht einverstanden sind, BEENDEN SIE JETZT</translation>
+        <translation>NUTZUNG AUF EIGENE GEFAHR. EINE GENAUIGKEIT WIRD WEDER AUSDRÜCKLICH NOCH STILLSCHWEIGEND ZUGESICHERT. NICHT NUTZEN, WENN SIE DAS ERGEBNIS NICHT unabhängig prüfen KÖNNEN. Wenn Sie nicht einverstanden sind, BEENDEN SIE JETZT</translation>
     </message>
     <message>
         <source>If you find an error or want to suggest an improvement, please send me an E-mail with an example of the error or explanation of your suggestion.</source>
@@ -224,7 +224,7 @@ NIE eine 1/4-Zoll-Schraube, wo eine 1/2-Zoll-Schraube hingehört!</translation>
         <source>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you
 The contributors</source>
         <translation>Sollten Sie einen sprachlichen Fehler finden, sehen Sie ihn uns bitte nach. Danke
-Die Mitwirkenden</translation>
+Die Autoren</translation>
     </message>
     <message>
         <source>The equation is reasonable from about -60 °F to 500 °F.</source>
@@ -432,7 +432,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>NOT FOR COMMERCIAL USE</source>
-        <translation>NICHT FÜR GEWERBLICHE NUTZUNG</translation>
+        <translation>NICHT GEWERBLICH NUTZEN</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -452,7 +452,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Gas EOS Calculator contributors</source>
-        <translation>Mitwirkende am Gas EOS Calculator</translation>
+        <translation>Autoren des Gas EOS Calculator</translation>
     </message>
     <message>
         <source>Contact: the issue tracker</source>

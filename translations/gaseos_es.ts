@@ -432,7 +432,7 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>NOT FOR COMMERCIAL USE</source>
-        <translation>PROHIBIDO EL USO COMERCIAL</translation>
+        <translation>USO NO COMERCIAL</translation>
     </message>
     <message>
         <source>WARNING</source>
