@@ -1,7 +1,10 @@
 # The hardening a Debian package build gets from dpkg-buildflags with hardening=+bindnow:
 # fortified libc calls, stack protector, format checks, full RELRO with immediate binding.
 # None of these touches floating point; -ffp-contract=off and the optimisation level stay.
-if(GASEOS_FUZZ OR GASEOS_SANITIZE)
+# A distribution's package build brings its own choice of these flags (debian/rules turns this
+# off), and a second, fixed copy would override it.
+option(GASEOS_HARDENING "Add the project's hardening flags (off where the packager gives them)" ON)
+if(NOT GASEOS_HARDENING OR GASEOS_FUZZ OR GASEOS_SANITIZE)
   # The sanitizers check the same calls themselves, and fortified wrappers hide them from ASan.
   return()
 endif()

@@ -65,6 +65,7 @@ std::vector<Field> CalculationFaultFields(Fault fault, Unknown unknown) {
 Calculator::Calculator() {
   FillGasModel(table_, state_);
   gasEntries_ = GasListEntries(loops_, table_);
+  gasNames_ = gasEntries_;
   for (Field f : {Field::Pascals, Field::Psi, Field::Litres, Field::CubicInches, Field::Grams,
                   Field::Pounds}) {
     texts_[f] = std::string(1, '0');  // GCC 12 misreads assigning the literal (-Wrestrict)
@@ -72,10 +73,12 @@ Calculator::Calculator() {
   starting_ = texts_;
 }
 
-void Calculator::SetGasNames(std::vector<std::string> names) {
-  if (names.size() != GasCount) return;
+void Calculator::SetGasNames(std::vector<std::string> names, std::vector<std::string> otherNames) {
+  if (names.size() != GasCount || (!otherNames.empty() && otherNames.size() != GasCount)) return;
+  gasNames_ = names;
+  gasNames_.insert(gasNames_.end(), otherNames.begin(), otherNames.end());
   gasEntries_ = std::move(names);
-  readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasEntries_).has_value();
+  readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasNames_).has_value();
 }
 
 // ------------------------------------------------------------------------------------ events
@@ -211,7 +214,7 @@ std::optional<Unknown> Calculator::Readiness() {
   rereadPair(Field::Grams, readValues_.grams);
   if (readTexts_[Field::Gas] != texts_[Field::Gas]) {
     readTexts_[Field::Gas] = texts_[Field::Gas];
-    readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasEntries_).has_value();
+    readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasNames_).has_value();
   }
   return MissingQuantity(readValues_);
 }
@@ -264,21 +267,21 @@ void Calculator::SetInputNote(Field f, std::optional<Message> note) {
 }
 
 void Calculator::GasTyped() {
-  SelectGas(state_, loops_, table_, texts_[Field::Gas], gasEntries_);
-  answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas], gasEntries_)};
+  SelectGas(state_, loops_, table_, texts_[Field::Gas], gasNames_);
+  answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas], gasNames_)};
 }
 
 // Leaving the box writes a gas name in the list's spelling; any other text is noted.
 void Calculator::GasLeft() {
   const std::string text = texts_[Field::Gas];
-  if (const std::optional<std::size_t> row = GasNamed(table_, text, gasEntries_)) {
+  if (const std::optional<std::size_t> row = GasNamed(table_, text, gasNames_)) {
     const std::string spelled = gasEntries_[*row];
     if (spelled != text) {
       texts_[Field::Gas] = spelled;
       answer_.writes.push_back({Field::Gas, spelled});
     }
   }
-  SetInputNote(Field::Gas, GasNote(table_, text, gasEntries_));
+  SetInputNote(Field::Gas, GasNote(table_, text, gasNames_));
 }
 
 // Leaving acts only when the user changed the field since the focus arrived or the program

@@ -84,8 +84,10 @@ class Calculator {
 
   // The gas names the window's list shows, one per table row in table order (the names in the
   // user's language): the list's entries from then on, accepted as typed besides the table's own
-  // names and written back when the gas box is left. A list of another length changes nothing.
-  void SetGasNames(std::vector<std::string> names);
+  // names and written back when the gas box is left. otherNames, also one per row, are further
+  // names the user may type, such as a language's everyday name of a gas. A list of another
+  // length changes nothing.
+  void SetGasNames(std::vector<std::string> names, std::vector<std::string> otherNames = {});
 
   // The user's events.
   Answer Edited(Field f, std::string_view text);  // typed, pasted or undone: the text now
@@ -159,6 +161,7 @@ class Calculator {
   GasState state_;
   LoopCounter loops_;
   std::vector<std::string> gasEntries_;
+  std::vector<std::string> gasNames_;  // the entries, then the other names, each one per row
 
   PerField<std::string> texts_;
   PerField<std::string> starting_;  // at the focus's arrival or the program's last write

@@ -33,7 +33,7 @@ Answer Calculator::RangeClicked() {
   const Outcome<ChartPlan> plan =
       PlanChart(state_, table_,
                 {texts_[Field::Start], texts_[Field::Stop], texts_[Field::Grams],
-                 texts_[Field::Gas], texts_[Field::Litres], gasEntries_});
+                 texts_[Field::Gas], texts_[Field::Litres], gasNames_});
   if (!plan) {
     Fail(plan.fault(), ChartFaultFields(plan.fault()));
     return Finish();
@@ -59,7 +59,7 @@ Answer Calculator::SliderMoved(int value) {
 void Calculator::Readout(int value, bool withChart) {
   const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
   const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
-                                 texts_[Field::Litres], texts_[Field::Grams], gasEntries_);
+                                 texts_[Field::Litres], texts_[Field::Grams], gasNames_);
   const ChartInputsSeen now = ReadoutInputs();
   ChartInputsSeen drawn = chartInputs_;
   drawn.start.clear();
@@ -81,7 +81,7 @@ void Calculator::Readout(int value, bool withChart) {
 }
 
 Calculator::ChartInputsSeen Calculator::ChartInputsNow() const {
-  return {GasNamed(table_, texts_[Field::Gas], gasEntries_), texts_[Field::Grams],
+  return {GasNamed(table_, texts_[Field::Gas], gasNames_), texts_[Field::Grams],
           texts_[Field::Litres], texts_[Field::Start], texts_[Field::Stop]};
 }
 

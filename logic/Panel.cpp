@@ -65,8 +65,13 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+// shown holds one name per row, then possibly further names, one per row again.
 bool NamesRow(std::string_view text, const GasTable& t, ShownGasNames shown, std::size_t row) {
-  return SameLetters(text, t.name[row]) || (row < shown.size() && SameLetters(text, shown[row]));
+  if (SameLetters(text, t.name[row])) return true;
+  for (std::size_t k = row; k < shown.size(); k += GasCount) {
+    if (SameLetters(text, shown[k])) return true;
+  }
+  return false;
 }
 
 const LinkedField& PairOf(Field f) {

@@ -27,7 +27,8 @@ enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t);
 
 // The names the gas list shows, in table order, where they are not the table's own (the list in
-// the user's language); empty when the list shows the table's names.
+// the user's language), then possibly further names the user may type, again one per row; empty
+// when the list shows the table's names.
 using ShownGasNames = std::span<const std::string>;
 
 // The row whose name the text is, the table's or the shown one, ignoring letter case (of the

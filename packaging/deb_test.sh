@@ -30,6 +30,18 @@ Package() {
   if grep -E '^[^ ]+:[0-9]+(:[0-9]+)?: warning:' "$scratch/$1.log" >&2; then
     fail "the package build warns"
   fi
+  # The hardening comes from dpkg-buildflags alone: each flag once on every compile and link line,
+  # as dpkg-buildflags gives it.
+  local flag lines
+  lines=$(grep -E '(^|&& )/usr/bin/c\+\+ ' "$scratch/$1.log") ||
+    fail "the package build log shows no compiler line"
+  for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=[0-9] -Wl,-z,relro -Wl,-z,now; do
+    if grep -E -- "($flag)( .*)? ($flag)( |$)" <<<"$lines" | head -n 1 >&2; then
+      fail "the package build gives $flag twice"
+    fi
+  done
+  grep -qF -- "$(dpkg-buildflags --get CPPFLAGS)" <<<"$lines" ||
+    fail "the package build does not compile with dpkg-buildflags' CPPFLAGS"
   local debs=("$scratch/$1"/gaseos_*.deb)
   if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     fail "expected one gaseos_*.deb in $scratch/$1"
@@ -52,11 +64,14 @@ for entry in "${entries[@]}"; do
   depended[$name]=1
 done
 # The Qt and C++ runtimes come from dpkg-shlibdeps; the fonts the window's layout was fitted with
-# and the translations of Qt's standard dialogs are named by hand.
+# are named by hand. The translations of Qt's standard dialogs are only recommended: without
+# them those dialogs' buttons are English.
 mapfile -t fonts < <(grep -v '^#' "$here/font-packages")
-for lib in libqt6widgets6 libqt6core6 libstdc++6 libc6 qt6-translations-l10n "${fonts[@]}"; do
+for lib in libqt6widgets6 libqt6core6 libstdc++6 libc6 "${fonts[@]}"; do
   [ -n "${depended[$lib]:-}" ] || fail "Depends lacks $lib: $depends"
 done
+[ -z "${depended[qt6-translations-l10n]:-}" ] || fail "Depends names qt6-translations-l10n"
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)'"
 # The package's own test run lays the window out with the same fonts.
 build_depends=$(sed -n 's/^Build-Depends: //p' "$packages/gaseos_$version.dsc")
 for font in "${fonts[@]}"; do
@@ -79,6 +94,18 @@ for line in "Exec=gaseos" "Icon=$app_id" "Categories=Science;Engineering;"; do
   grep -qxF "$line" "$entry" || fail "desktop entry lacks the line $line"
 done
 metainfo=$share/metainfo/$app_id.metainfo.xml
+# The menu names the program as the software centre does, in each language the window speaks.
+for lang in de fr es; do
+  for key in GenericName Keywords; do
+    grep -q "^$key\[$lang\]=." "$entry" || fail "desktop entry lacks $key[$lang]"
+  done
+  for pair in Name:name Comment:summary; do
+    key=${pair%:*} tag=${pair#*:}
+    value=$(sed -n "s|^ *<$tag xml:lang=\"$lang\">\(.*\)</$tag>$|\1|p" "$metainfo")
+    [ -n "$value" ] || fail "metainfo lacks the $tag in $lang"
+    grep -qxF "$key[$lang]=$value" "$entry" || fail "desktop entry's $key[$lang] is not '$value'"
+  done
+done
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "metainfo does not launch $app_id.desktop"
 # The newest release is the changelog's, on the day the package is dated.
@@ -101,8 +128,10 @@ for gz in "$doc/changelog.gz" "$share/man/man1/gaseos.1.gz"; do
 done
 top_line=$(zcat "$doc/changelog.gz" | sed -n 1p)
 [[ $top_line == "gaseos ($version) "* ]] || fail "changelog does not start with version $version: $top_line"
-zcat "$share/man/man1/gaseos.1.gz" | grep -E "^\.TH GASEOS 1 .*\"gaseos ${version//./\\.}\"" >/dev/null ||
-  fail "manual page is not headed by version $version"
+release_day=$(date -u -d "@$sde" +%F)
+zcat "$share/man/man1/gaseos.1.gz" |
+  grep -E "^\.TH GASEOS 1 $release_day \"gaseos ${version//./\\.}\"" >/dev/null ||
+  fail "manual page is not headed by version $version of $release_day"
 
 # Every program the package installs: position-independent, with relocations read-only after
 # loading (dpkg-buildflags' hardening), without the compiler's notes and without a run path.
@@ -120,9 +149,11 @@ while IFS= read -r -d '' f; do
   fi
 done < <(find "$prefix" -type f -perm -u+x -print0)
 [ "$programs" -gt 0 ] || fail "the package installs no program"
+# Security updates of the C++ runtime reach the program only through the shared library.
+readelf -d "$bin" | grep -qF '[libstdc++.so.6]' || fail "gaseos does not load the shared C++ runtime"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
-for size in 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   png=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
   [ -f "$png" ] || fail "package lacks the ${size}x${size} icon"
   read -r w h < <(od -An -tu1 -j16 -N8 "$png" |

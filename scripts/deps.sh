@@ -20,8 +20,9 @@ build_depends=$(Field Build-Depends | sed 's/^debhelper-compat$/debhelper/')
 
 # The faces the window falls back to; the package depends on the same list.
 mapfile -t fonts < <(grep -v '^#' "$here/../packaging/font-packages")
-# The Qt libraries come into the package's Depends from the program itself, the rest from control.
-mapfile -t depends < <(Field Depends)
+# The Qt libraries come into the package's Depends from the program itself, the rest, and what
+# it recommends, from control.
+mapfile -t depends < <(Field Depends; Field Recommends)
 runtime=(libqt6widgets6 libqt6svg6 libqt6printsupport6 "${fonts[@]}" "${depends[@]}")
 # build-essential is what every Debian package build may take for granted.
 mapfile -t build < <(grep -v '<' <<<"$build_depends")

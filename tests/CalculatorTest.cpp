@@ -488,10 +488,28 @@ TEST_F(Session, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
   EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Stikstof' is not one of the ten gases"});
 }
 
+// A language's other name of a gas names it as typed, and leaving writes the list's name.
+TEST_F(Session, OtherGasNamesAreAcceptedAndWrittenAsListed) {
+  std::vector<std::string> french{"Hélium",  "Néon", "Argon",          "Hydrogène", "Azote",
+                                  "Oxygène", "Air",  "Gaz carbonique", "Ammoniac",  "Méthane"};
+  std::vector<std::string> other = french;
+  other[7] = "Dioxyde de carbone";
+  session.SetGasNames(french, other);
+  EXPECT_EQ(session.GasEntries(), french);
+  session.Entered(Field::Gas);
+  EXPECT_EQ(session.Edited(Field::Gas, "DIOXYDE de carbone").gasEntry->row, 7u);
+  EXPECT_EQ(session.Left(Field::Gas).writes,
+            (std::vector<FieldText>{{Field::Gas, "Gaz carbonique"}}));
+  EXPECT_TRUE(session.Notes().empty());
+}
+
 TEST_F(Session, GasNamesOfAnotherLengthChangeNothing) {
   const std::vector<std::string> english = session.GasEntries();
   session.SetGasNames({"Stickstoff"});
   EXPECT_EQ(session.GasEntries(), english);
+  session.SetGasNames(english, {"Kohlensäure"});
+  Type(Field::Gas, "Kohlensäure");
+  EXPECT_EQ(session.Notes().size(), 1u);
   Type(Field::Gas, "Stickstoff");
   EXPECT_EQ(session.Notes().size(), 1u);
 }

@@ -57,6 +57,17 @@ QStringList Arguments(const QString& text) {
   return sorted;
 }
 
+// The numbers of a text as written, sorted, leaving out arguments and digits that belong to a
+// word (F4, Pos1): digits joined by a separator ("101 325", "0,8", "1'000") make one number.
+QStringList Numbers(const QString& text) {
+  static const QRegularExpression number(
+      QStringLiteral("(?<![%0-9\\p{L}])[0-9]+(?:[.,'\\x{a0}\\x{202f} ][0-9]+)*"));
+  QStringList found;
+  for (const QRegularExpressionMatch& m : number.globalMatch(text)) found << m.captured();
+  found.sort();
+  return found;
+}
+
 int Mnemonics(QString text) {
   text.remove(QStringLiteral("&&"));
   return static_cast<int>(text.count(QLatin1Char('&')));
@@ -109,7 +120,8 @@ void CatalogueTest::everyEntryIsTranslated() {
 
 // A lost argument drops a number from the message; a stray one shows as "%3". A lost letter
 // leaves a menu entry out of reach of the keyboard. A decimal comma would read as two numbers
-// here, where every number keeps its point.
+// here, where every number keeps its point; a number grouped by thousands ("101 325") is not
+// what the fields take either, so each number is written as the English one is.
 void CatalogueTest::translationsKeepArgumentsLettersAndPoints() {
   static const QRegularExpression decimalComma(QStringLiteral("[0-9],[0-9]"));
   QStringList faults;
@@ -120,6 +132,7 @@ void CatalogueTest::translationsKeepArgumentsLettersAndPoints() {
       if (t.contains(decimalComma) && !e.source.contains(decimalComma)) {
         faults << "decimal comma in " + Where(e);
       }
+      if (Numbers(t) != Numbers(e.source)) faults << "numbers of " + Where(e);
     }
   }
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -139,6 +152,7 @@ void CatalogueTest::textsPutTogetherAtRunTimeAreThere() {
   for (std::size_t row = 0; row < GasCount; ++row) {
     expect("Gas", GasWord({row, false}));
     expect("GasInSentence", GasWord({row, true}));
+    expect("GasOtherName", GasWord({row, false}));
   }
   for (Field f : AllFields()) expect("Field", FieldWord(f));
   for (auto id = static_cast<int>(MessageId::NotANumber);

@@ -69,10 +69,13 @@ TEST_F(PanelLogic, TypingAirLetterByLetterSelectsItAtTheThirdLetterAndKeepsIt) {
 }
 
 // A list shown in the user's language: its names name their rows as the table's do, in any
-// letter case of the Latin alphabets; the table's own names stay accepted.
-const std::vector<std::string> FrenchNames{"Hélium",   "Néon",    "Argon", "Hydrogène",
-                                           "Azote",    "Oxygène", "Air",   "Gaz carbonique",
-                                           "Ammoniac", "Méthane"};
+// letter case of the Latin alphabets; the table's own names stay accepted. The language's other
+// names follow, one per row again, where only carbon dioxide has one.
+const std::vector<std::string> FrenchNames{
+    "Hélium",   "Néon",           "Argon",    "Hydrogène", "Azote",  "Oxygène",
+    "Air",      "Gaz carbonique", "Ammoniac", "Méthane",   "Hélium", "Néon",
+    "Argon",    "Hydrogène",      "Azote",    "Oxygène",   "Air",    "Dioxyde de carbone",
+    "Ammoniac", "Méthane"};
 
 struct ShownNameCase {
   const char* text;
@@ -90,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShownNameCase{"Azote", 4}, ShownNameCase{"aZOTE", 4},
                       ShownNameCase{"Nitrogen", 4}, ShownNameCase{"HÉLIUM", 0},
                       ShownNameCase{"mÉthanE", 9}, ShownNameCase{"GAZ CARBONIQUE", 7},
+                      ShownNameCase{"dioxyde de carbone", 7}, ShownNameCase{"Carbon dioxide", 7},
                       ShownNameCase{"Helium", 0}, ShownNameCase{"Hélium ", std::nullopt},
                       ShownNameCase{"Helium\xCC\x81", std::nullopt},  // a combining accent
                       ShownNameCase{"H\xC3", std::nullopt},           // a sequence cut short

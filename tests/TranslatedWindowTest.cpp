@@ -1,7 +1,8 @@
 // The real window in the language LANGUAGE names, with the catalogues loaded as the program
 // loads them: its texts, menus, messages, sheet and manual in that language, Qt's own buttons
-// too; every menu letter reachable; the gas named in either language; and what leaves the
-// window as data (Copy Results) and every number in it as in English.
+// too where Qt's catalogues are installed (built with WITHOUT_QT_CATALOGUES, where they are not);
+// every menu letter reachable; the gas named in either language; and what leaves the window as data
+// (Copy Results) and every number in it as in English.
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +10,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,7 +52,7 @@ constexpr Language Languages[] = {
      "separators",
      "The temperature 600 °F lies outside -60 to 500 °F, where the equation is reasonable",
      "Gas EOS Calculator — User Manual", "Calculation sheet", "psi gauge", "Close"},
-    {"de", "Druck :", "&Datei", "Berechnen", "Stickstoff",
+    {"de", "Druck:", "&Datei", "Berechnen", "Stickstoff",
      "Gramm: '12,5' ist keine Zahl: Dezimalstellen mit Punkt schreiben (12.5), ohne "
      "Tausendertrennzeichen",
      "Die Temperatur 600 °F liegt außerhalb von -60 bis 500 °F, wo die Gleichung brauchbar ist",
@@ -59,13 +62,26 @@ constexpr Language Languages[] = {
      "séparateur de milliers",
      "La température de 600 °F est hors de la plage de -60 à 500 °F où l'équation est valable",
      "Gas EOS Calculator — Manuel d'utilisation", "Note de calcul", "psi relatifs", "Fermer"},
-    {"es", "Presión :", "&Archivo", "Calcular", "Nitrógeno",
+    {"es", "Presión:", "&Archivo", "Calcular", "Nitrógeno",
      "gramos: '12,5' no es un número: escriba los decimales con punto (12.5) y sin separadores "
      "de miles",
      "La temperatura de 600 °F está fuera del rango de -60 a 500 °F en el que la ecuación es "
-     "razonable",
+     "válida",
      "Gas EOS Calculator — Manual de usuario", "Memoria de cálculo", "psi manométricos", "Cerrar"},
 };
+
+// Qt's own buttons in the language, or in English where Qt's catalogues are not installed
+// (they are only recommended): the window's own texts do not depend on them.
+QString QtButton(const char* translated) {
+#ifdef WITHOUT_QT_CATALOGUES
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (QDir(folder).exists()) qFatal("Qt's catalogues are at %s", qPrintable(folder));
+  Q_UNUSED(translated);
+  return QStringLiteral("Close");
+#else
+  return QString::fromUtf8(translated);
+#endif
+}
 
 const Language& Current() {
   const QByteArray code = qgetenv("LANGUAGE");
@@ -156,6 +172,11 @@ void TranslatedWindowTest::gasIsNamedInEitherLanguageAndWrittenAsListed() {
     Do(drive->Tab());
     QCOMPARE(Find<QComboBox>("Gaz")->currentText(), listed);
   }
+  // The language's other name of a gas, here carbon dioxide's, names it too.
+  const QString other = QCoreApplication::translate("GasOtherName", "Carbon Dioxide");
+  Do(drive->Type("Gaz", other.toLower()));
+  Do(drive->Tab());
+  QCOMPARE(Find<QComboBox>("Gaz")->currentText(), Find<QComboBox>("Gaz")->itemText(7));
   WorkedExample(listed.toUpper());
   QCOMPARE(Text("Psi"), "111.70184");
   QCOMPARE(Text("Pasc"), "770157.049441");
@@ -202,7 +223,7 @@ void TranslatedWindowTest::sheetAndManualSpeakTheLanguage() {
   QVERIFY2(shown.startsWith(QString::fromUtf8(l.manualTitle)), qPrintable(shown.left(80)));
   QVERIFY(shown.contains("111.70184"));
   QPushButton* close = manual->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
-  QCOMPARE(close->text().remove('&'), QString::fromUtf8(l.close));
+  QCOMPARE(close->text().remove('&'), QtButton(l.close));
 }
 
 int main(int argc, char* argv[]) {

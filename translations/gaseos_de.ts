@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Temp.  °F</source>
-        <translation>Temp.  °F</translation>
+        <translation>Temp. in °F</translation>
     </message>
     <message>
         <source>psi</source>
@@ -206,7 +206,7 @@ The solutions are reasonable for temperatures from about -60°F to 500°F. The s
 REMEMBER THE  ENGINEER&apos;S GOLDEN RULE:
 NEVER use a 1/4 inch bolt where a 1/2 bolt will do!</source>
         <translation>&gt;&gt;&gt;GAS EQUATION OF STATE CODE&lt;&lt;&lt;
-Von den Mitwirkenden am Gas EOS Calculator
+Von den Autoren des Gas EOS Calculator
 Dieses Programm berechnet mit der Zustandsgleichung nach Beattie-Bridgeman näherungsweise Druck, Volumen oder Masse eines gewählten Gases aus zwei der drei Größen und der Temperatur.
 Die Ergebnisse sind von etwa -60 °F bis 500 °F brauchbar, nicht aber in der Nähe des Tripelpunkts des Gases.
 DENKEN SIE AN DIE GOLDENE REGEL DES INGENIEURS:
@@ -214,7 +214,7 @@ NIE eine 1/4-Zoll-Schraube, wo eine 1/2-Zoll-Schraube hingehört!</translation>
     </message>
     <message>
         <source>THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK. NO ACCURACY IS STATED NOR IMPLIED. DO NOT USE IT IF YOU ARE NOT ABLE TO independently verify THE RESULT. If you do not agree, EXIT NOW</source>
-        <translation>DIE NUTZUNG DIESER SOFTWARE ERFOLGT AUF EIGENE GEFAHR. EINE GENAUIGKEIT WIRD WEDER ZUGESICHERT NOCH STILLSCHWEIGEND ANGENOMMEN. NUTZEN SIE SIE NICHT, WENN SIE DAS ERGEBNIS NICHT unabhängig prüfen KÖNNEN. Wenn Sie nicht einverstanden sind, BEENDEN SIE JETZT</translation>
+        <translation>NUTZUNG AUF EIGENE GEFAHR. EINE GENAUIGKEIT WIRD WEDER AUSDRÜCKLICH NOCH STILLSCHWEIGEND ZUGESICHERT. NICHT NUTZEN, WENN SIE DAS ERGEBNIS NICHT unabhängig prüfen KÖNNEN. Wenn Sie nicht einverstanden sind, BEENDEN SIE JETZT</translation>
     </message>
     <message>
         <source>If you find an error or want to suggest an improvement, please send me an E-mail with an example of the error or explanation of your suggestion.</source>
@@ -224,7 +224,7 @@ NIE eine 1/4-Zoll-Schraube, wo eine 1/2-Zoll-Schraube hingehört!</translation>
         <source>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you
 The contributors</source>
         <translation>Sollten Sie einen sprachlichen Fehler finden, sehen Sie ihn uns bitte nach. Danke
-Die Mitwirkenden</translation>
+Die Autoren</translation>
     </message>
     <message>
         <source>The equation is reasonable from about -60 °F to 500 °F.</source>
@@ -280,7 +280,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Gas :</source>
-        <translation>Gas :</translation>
+        <translation>Gas:</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -288,7 +288,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Temperature :</source>
-        <translation>Temperatur :</translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <source>Temperature in degrees Celsius</source>
@@ -304,7 +304,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Pressure :</source>
-        <translation>Druck :</translation>
+        <translation>Druck:</translation>
     </message>
     <message>
         <source>Pressure in pascals</source>
@@ -324,7 +324,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation>Volumen :</translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>Volume in liters</source>
@@ -348,7 +348,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Mass :</source>
-        <translation>Masse :</translation>
+        <translation>Masse:</translation>
     </message>
     <message>
         <source>Mass in grams</source>
@@ -408,11 +408,11 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Calculate range </source>
-        <translation>Bereich berechnen</translation>
+        <translation>Bereich zeichnen</translation>
     </message>
     <message>
         <source>Calculate range</source>
-        <translation>Bereich berechnen</translation>
+        <translation>Bereich zeichnen</translation>
     </message>
     <message>
         <source>Draws the gauge pressure from the start to the stop temperature.</source>
@@ -420,11 +420,11 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>For a temperature of </source>
-        <translation>Bei einer Temperatur von </translation>
+        <translation>Bei der Temperatur </translation>
     </message>
     <message>
         <source>°F, the pressure is</source>
-        <translation>°F beträgt der Druck</translation>
+        <translation>°F ist der Druck</translation>
     </message>
     <message>
         <source>Chart temperature in degrees Fahrenheit</source>
@@ -432,7 +432,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>NOT FOR COMMERCIAL USE</source>
-        <translation>NICHT FÜR GEWERBLICHE NUTZUNG</translation>
+        <translation>NICHT GEWERBLICH NUTZEN</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -452,7 +452,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Gas EOS Calculator contributors</source>
-        <translation>Mitwirkende am Gas EOS Calculator</translation>
+        <translation>Autoren des Gas EOS Calculator</translation>
     </message>
     <message>
         <source>Contact: the issue tracker</source>
@@ -550,6 +550,49 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>methane</source>
+        <translation>Methan</translation>
+    </message>
+</context>
+<context>
+    <name>GasOtherName</name>
+    <message>
+        <source>Helium</source>
+        <translation>Helium</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Kohlendioxid</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Ammoniak</translation>
+    </message>
+    <message>
+        <source>Methane</source>
         <translation>Methan</translation>
     </message>
 </context>
@@ -743,7 +786,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
     <message>
         <source>Below %1 °F the tank would hold liquid: there the curve crosses the vapour-pressure line</source>
-        <translation>Unter %1 °F enthielte der Behälter Flüssigkeit: Dort kreuzt die Kurve die Dampfdrucklinie</translation>
+        <translation>Unter %1 °F enthielte der Behälter Flüssigkeit: Dort schneidet die Kurve die Dampfdruckkurve</translation>
     </message>
     <message>
         <source>Below %1 °F the equation gives no gas state for this much gas in this volume</source>
@@ -974,7 +1017,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Up, Down</source>
-        <translation>Hoch, Herunter</translation>
+        <translation>Pfeil nach oben, Pfeil nach unten</translation>
     </message>
     <message>
         <source>in the gas list or the stop list: the previous or next entry</source>
@@ -982,7 +1025,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Alt+Down, F4</source>
-        <translation>Alt+Herunter, F4</translation>
+        <translation>Alt+Pfeil nach unten, F4</translation>
     </message>
     <message>
         <source>open the gas list or the stop list</source>
@@ -990,7 +1033,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation>Links, Rechts</translation>
+        <translation>Pfeil nach links, Pfeil nach rechts</translation>
     </message>
     <message>
         <source>on the slider or the chart: one degree</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Temp.  °F</source>
-        <translation>Temp.  °F</translation>
+        <translation>Temp. (°F)</translation>
     </message>
     <message>
         <source>psi</source>
@@ -206,15 +206,15 @@ The solutions are reasonable for temperatures from about -60°F to 500°F. The s
 REMEMBER THE  ENGINEER&apos;S GOLDEN RULE:
 NEVER use a 1/4 inch bolt where a 1/2 bolt will do!</source>
         <translation>&gt;&gt;&gt;GAS EQUATION OF STATE CODE&lt;&lt;&lt;
-Por los colaboradores de Gas EOS Calculator
+Por los autores de Gas EOS Calculator
 Este programa usa la ecuación de estado de Beattie-Bridgeman para calcular de forma aproximada la presión, el volumen o la masa de un gas dado, a partir de dos de las tres magnitudes y de la temperatura.
-Los resultados son razonables entre unos -60 °F y 500 °F, pero no cerca del punto triple del gas.
+Los resultados son válidos entre unos -60 °F y 500 °F, pero no cerca del punto triple del gas.
 RECUERDE LA REGLA DE ORO DEL INGENIERO:
 ¡NUNCA use un perno de 1/4 de pulgada donde hace falta uno de 1/2!</translation>
     </message>
     <message>
         <source>THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK. NO ACCURACY IS STATED NOR IMPLIED. DO NOT USE IT IF YOU ARE NOT ABLE TO independently verify THE RESULT. If you do not agree, EXIT NOW</source>
-        <translation>ESTE SOFTWARE SE USA BAJO SU PROPIA RESPONSABILIDAD. NO SE DECLARA NI SE IMPLICA NINGUNA PRECISIÓN. NO LO USE SI NO PUEDE verificar de forma independiente EL RESULTADO. Si no está de acuerdo, SALGA AHORA</translation>
+        <translation>ESTE SOFTWARE SE USA BAJO SU PROPIA RESPONSABILIDAD. NO SE GARANTIZA NINGUNA PRECISIÓN, NI EXPRESA NI IMPLÍCITAMENTE. NO LO USE SI NO PUEDE verificar de forma independiente EL RESULTADO. Si no está de acuerdo, SALGA AHORA</translation>
     </message>
     <message>
         <source>If you find an error or want to suggest an improvement, please send me an E-mail with an example of the error or explanation of your suggestion.</source>
@@ -224,23 +224,23 @@ RECUERDE LA REGLA DE ORO DEL INGENIERO:
         <source>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you
 The contributors</source>
         <translation>Si encuentra algún error de idioma, le rogamos que nos disculpe. Gracias
-Los colaboradores</translation>
+Los autores</translation>
     </message>
     <message>
         <source>The equation is reasonable from about -60 °F to 500 °F.</source>
-        <translation>La ecuación es razonable entre unos -60 °F y 500 °F.</translation>
+        <translation>La ecuación es válida entre unos -60 °F y 500 °F.</translation>
     </message>
     <message>
         <source>Gas: one of the ten gases of the list.
 The equation is reasonable from about -60 °F to 500 °F, away from the gas&apos;s triple point.</source>
         <translation>Gas: uno de los diez gases de la lista.
-La ecuación es razonable entre unos -60 °F y 500 °F, lejos del punto triple del gas.</translation>
+La ecuación es válida entre unos -60 °F y 500 °F, lejos del punto triple del gas.</translation>
     </message>
     <message>
         <source>Temperature in degrees Celsius (°C).
 The equation is reasonable from about -51 °C to 260 °C.</source>
         <translation>Temperatura en grados Celsius (°C).
-La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
+La ecuación es válida entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Gauge pressure in pascals (Pa), above -101325 Pa; 0 to have it computed.</source>
@@ -280,7 +280,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Gas :</source>
-        <translation>Gas :</translation>
+        <translation>Gas:</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -288,7 +288,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Temperature :</source>
-        <translation>Temperatura :</translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>Temperature in degrees Celsius</source>
@@ -304,7 +304,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Pressure :</source>
-        <translation>Presión :</translation>
+        <translation>Presión:</translation>
     </message>
     <message>
         <source>Pressure in pascals</source>
@@ -312,7 +312,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>pascals</source>
-        <translation>pascales</translation>
+        <translation>Pa</translation>
     </message>
     <message>
         <source>Gauge pressure in psi</source>
@@ -324,7 +324,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Volume :</source>
-        <translation>Volumen :</translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>Volume in liters</source>
@@ -348,7 +348,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Mass :</source>
-        <translation>Masa :</translation>
+        <translation>Masa:</translation>
     </message>
     <message>
         <source>Mass in grams</source>
@@ -420,7 +420,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>For a temperature of </source>
-        <translation>Para una temperatura de </translation>
+        <translation>A la temperatura de </translation>
     </message>
     <message>
         <source>°F, the pressure is</source>
@@ -432,7 +432,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>NOT FOR COMMERCIAL USE</source>
-        <translation>PROHIBIDO EL USO COMERCIAL</translation>
+        <translation>USO NO COMERCIAL</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -542,7 +542,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>carbon dioxide</source>
-        <translation>dióxido de carbono</translation>
+        <translation>gas carbónico</translation>
     </message>
     <message>
         <source>ammonia</source>
@@ -551,6 +551,49 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     <message>
         <source>methane</source>
         <translation>metano</translation>
+    </message>
+</context>
+<context>
+    <name>GasOtherName</name>
+    <message>
+        <source>Helium</source>
+        <translation>Helio</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neón</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argón</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hidrógeno</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Nitrógeno</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxígeno</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Dióxido de carbono</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Amoníaco</translation>
+    </message>
+    <message>
+        <source>Methane</source>
+        <translation>Metano</translation>
     </message>
 </context>
 <context>
@@ -723,7 +766,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>The temperature %1 °F lies outside -60 to 500 °F, where the equation is reasonable</source>
-        <translation>La temperatura de %1 °F está fuera del rango de -60 a 500 °F en el que la ecuación es razonable</translation>
+        <translation>La temperatura de %1 °F está fuera del rango de -60 a 500 °F en el que la ecuación es válida</translation>
     </message>
     <message>
         <source>The density is beyond what the equation handles well (above 0.8 of %1&apos;s critical density)</source>
@@ -743,7 +786,7 @@ La ecuación es razonable entre unos -51 °C y 260 °C.</translation>
     </message>
     <message>
         <source>Below %1 °F the tank would hold liquid: there the curve crosses the vapour-pressure line</source>
-        <translation>Por debajo de %1 °F el depósito contendría líquido: allí la curva cruza la línea de presión de vapor</translation>
+        <translation>Por debajo de %1 °F el depósito contendría líquido: allí la curva corta la de presión de vapor</translation>
     </message>
     <message>
         <source>Below %1 °F the equation gives no gas state for this much gas in this volume</source>
@@ -944,7 +987,7 @@ Presión, volumen o masa de diez gases por la ecuación de estado de Beattie–B
 P = R·T·(1 − ε)·(v + B)/v² − A/v²,
 A = A0·(1 − a/v), B = B0·(1 − b/v), ε = c/(v·T³).
 
-Razonable entre unos −60 °F y 500 °F y lejos del punto triple de un gas. Los resultados son aproximados: compruébelos de forma independiente antes de confiar en ellos.
+Válida entre unos −60 °F y 500 °F y lejos del punto triple de un gas. Los resultados son aproximados: compruébelos de forma independiente antes de confiar en ellos.
 
 Licencia: MIT</translation>
     </message>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Temp.  °F</source>
-        <translation>Temp.  °F</translation>
+        <translation>Temp. (°F)</translation>
     </message>
     <message>
         <source>psi</source>
@@ -206,7 +206,7 @@ The solutions are reasonable for temperatures from about -60°F to 500°F. The s
 REMEMBER THE  ENGINEER&apos;S GOLDEN RULE:
 NEVER use a 1/4 inch bolt where a 1/2 bolt will do!</source>
         <translation>&gt;&gt;&gt;GAS EQUATION OF STATE CODE&lt;&lt;&lt;
-Par les contributeurs de Gas EOS Calculator
+Par les auteurs de Gas EOS Calculator
 Ce programme calcule par l&apos;équation d&apos;état de Beattie-Bridgeman la pression, le volume ou la masse approchés d&apos;un gaz choisi, à partir de deux des trois grandeurs et de la température.
 Les résultats sont valables d&apos;environ -60 °F à 500 °F, mais pas près du point triple du gaz.
 RAPPELEZ-VOUS LA RÈGLE D&apos;OR DE L&apos;INGÉNIEUR :
@@ -224,7 +224,7 @@ JAMAIS une vis de 1/4 de pouce là où il faut une vis de 1/2 !</translation>
         <source>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you
 The contributors</source>
         <translation>Si vous trouvez une faute de langue, pardonnez-nous. Merci
-Les contributeurs</translation>
+Les auteurs</translation>
     </message>
     <message>
         <source>The equation is reasonable from about -60 °F to 500 °F.</source>
@@ -360,7 +360,7 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>grams</source>
-        <translation>grammes</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Mass in pounds</source>
@@ -420,11 +420,11 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>For a temperature of </source>
-        <translation>Pour une température de </translation>
+        <translation>À la température de </translation>
     </message>
     <message>
         <source>°F, the pressure is</source>
-        <translation>°F, la pression vaut</translation>
+        <translation>°F, la pression est</translation>
     </message>
     <message>
         <source>Chart temperature in degrees Fahrenheit</source>
@@ -452,7 +452,7 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>Gas EOS Calculator contributors</source>
-        <translation>Les contributeurs de Gas EOS Calculator</translation>
+        <translation>Auteurs de Gas EOS Calculator</translation>
     </message>
     <message>
         <source>Contact: the issue tracker</source>
@@ -542,7 +542,7 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
     <message>
         <source>carbon dioxide</source>
-        <translation>dioxyde de carbone</translation>
+        <translation>gaz carbonique</translation>
     </message>
     <message>
         <source>ammonia</source>
@@ -551,6 +551,49 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     <message>
         <source>methane</source>
         <translation>méthane</translation>
+    </message>
+</context>
+<context>
+    <name>GasOtherName</name>
+    <message>
+        <source>Helium</source>
+        <translation>Hélium</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hydrogène</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azote</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxygène</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Carbon Dioxide</source>
+        <translation>Dioxyde de carbone</translation>
+    </message>
+    <message>
+        <source>Ammonia</source>
+        <translation>Ammoniac</translation>
+    </message>
+    <message>
+        <source>Methane</source>
+        <translation>Méthane</translation>
     </message>
 </context>
 <context>

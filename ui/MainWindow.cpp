@@ -48,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   form_.calculateButton->hide();
-  session_.SetGasNames(GasListNames());
+  session_.SetGasNames(GasListNames(), GasOtherNames());
   ReplaceEntries(*form_.gasBox, session_.GasEntries());
   Connect();
   TakeScreenReaderEdits();

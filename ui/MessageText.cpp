@@ -29,6 +29,21 @@ namespace {
     QT_TRANSLATE_NOOP("GasInSentence", "methane"),
 };
 
+// A further name of each gas that a user of the language may type, such as French "gaz
+// carbonique" beside "dioxyde de carbone"; the list's name where the language has no other.
+[[maybe_unused]] constexpr std::array OtherNames{
+    QT_TRANSLATE_NOOP("GasOtherName", "Helium"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Neon"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Argon"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Hydrogen"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Nitrogen"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Oxygen"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Air"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Carbon Dioxide"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Ammonia"),
+    QT_TRANSLATE_NOOP("GasOtherName", "Methane"),
+};
+
 std::string Translated(const char* context, const std::string& source) {
   return QCoreApplication::translate(context, source.c_str()).toStdString();
 }
@@ -58,6 +73,14 @@ std::vector<std::string> GasListNames() {
   std::vector<std::string> names;
   for (std::size_t row = 0; row < GasCount; ++row) {
     names.push_back(GasText({row, false}).toStdString());
+  }
+  return names;
+}
+
+std::vector<std::string> GasOtherNames() {
+  std::vector<std::string> names;
+  for (std::size_t row = 0; row < GasCount; ++row) {
+    names.push_back(Translated("GasOtherName", GasWord({row, false})));
   }
   return names;
 }

@@ -20,3 +20,6 @@ QString GasText(const GasArg& gas);
 
 // The gas list's entries in table order, in the user's language.
 std::vector<std::string> GasListNames();
+// A further name of each gas that the user may type, in table order and in the user's language;
+// the list's own name where the language has no other.
+std::vector<std::string> GasOtherNames();
