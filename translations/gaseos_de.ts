@@ -812,6 +812,38 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
         <source>Pressure vs. Temperature for %1 grams of %2 in a %3 liter tank.</source>
         <translation>Druck über Temperatur für %1 Gramm %2 im %3-Liter-Behälter.</translation>
     </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % high</source>
+        <translation>Die Referenzgleichung für %1 (%2) ergibt hier %3 %4: dieses Ergebnis liegt %5 % zu hoch</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % low</source>
+        <translation>Die Referenzgleichung für %1 (%2) ergibt hier %3 %4: dieses Ergebnis liegt %5 % zu niedrig</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives a liquid of %3 kg/m³ here, %4 g in %5 L, which this equation does not describe</source>
+        <translation>Die Referenzgleichung für %1 (%2) ergibt hier eine Flüssigkeit von %3 kg/m³, %4 g in %5 L, die diese Gleichung nicht beschreibt</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives liquid and vapour together here, at the vapour pressure %3 psi gauge</source>
+        <translation>Die Referenzgleichung für %1 (%2) ergibt hier Flüssigkeit und Dampf zugleich, beim Dampfdruck von %3 psi Überdruck</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 below %3 °F, the lowest temperature of %2</source>
+        <translation>Kein Referenzwert für %1 unter %3 °F, der tiefsten Temperatur von %2</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 above %3 °F, the highest temperature of %2</source>
+        <translation>Kein Referenzwert für %1 über %3 °F, der höchsten Temperatur von %2</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 above %3 MPa, the highest pressure of %2</source>
+        <translation>Kein Referenzwert für %1 über %3 MPa, dem höchsten Druck von %2</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives no value for this state</source>
+        <translation>Die Referenzgleichung für %1 (%2) ergibt für diesen Zustand keinen Wert</translation>
+    </message>
 </context>
 <context>
     <name>ResultMenus</name>
@@ -1209,6 +1241,50 @@ Lizenz: MIT</translation>
     <message>
         <source>Computed</source>
         <translation>Berechnet</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>two-phase</source>
+        <translation>zweiphasig</translation>
+    </message>
+    <message>
+        <source>supercritical</source>
+        <translation>überkritisch</translation>
+    </message>
+    <message>
+        <source>Reference equation</source>
+        <translation>Referenzgleichung</translation>
+    </message>
+    <message>
+        <source>Reference pressure</source>
+        <translation>Referenzdruck</translation>
+    </message>
+    <message>
+        <source>Reference volume</source>
+        <translation>Referenzvolumen</translation>
+    </message>
+    <message>
+        <source>Reference mass</source>
+        <translation>Referenzmasse</translation>
+    </message>
+    <message>
+        <source>Reference density</source>
+        <translation>Referenzdichte</translation>
+    </message>
+    <message>
+        <source>Reference phase</source>
+        <translation>Phase nach der Referenz</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference</source>
+        <translation>Abweichung von der Referenz</translation>
     </message>
 </context>
 </TS>

@@ -812,6 +812,38 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
         <source>Pressure vs. Temperature for %1 grams of %2 in a %3 liter tank.</source>
         <translation>Presión según la temperatura para %1 gramos de %2 en %3 litros.</translation>
     </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % high</source>
+        <translation>La ecuación de referencia para %1 (%2) da aquí %3 %4: este resultado está un %5 % por encima</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % low</source>
+        <translation>La ecuación de referencia para %1 (%2) da aquí %3 %4: este resultado está un %5 % por debajo</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives a liquid of %3 kg/m³ here, %4 g in %5 L, which this equation does not describe</source>
+        <translation>La ecuación de referencia para %1 (%2) da aquí un líquido de %3 kg/m³, %4 g en %5 L, que esta ecuación no describe</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives liquid and vapour together here, at the vapour pressure %3 psi gauge</source>
+        <translation>La ecuación de referencia para %1 (%2) da aquí líquido y vapor juntos, a la presión de vapor de %3 psi manométricos</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 below %3 °F, the lowest temperature of %2</source>
+        <translation>No hay valor de referencia para %1 por debajo de %3 °F, la temperatura más baja de %2</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 above %3 °F, the highest temperature of %2</source>
+        <translation>No hay valor de referencia para %1 por encima de %3 °F, la temperatura más alta de %2</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 above %3 MPa, the highest pressure of %2</source>
+        <translation>No hay valor de referencia para %1 por encima de %3 MPa, la presión más alta de %2</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives no value for this state</source>
+        <translation>La ecuación de referencia para %1 (%2) no da ningún valor para este estado</translation>
+    </message>
 </context>
 <context>
     <name>ResultMenus</name>
@@ -1209,6 +1241,50 @@ Licencia: MIT</translation>
     <message>
         <source>Computed</source>
         <translation>Calculado</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>two-phase</source>
+        <translation>bifásico</translation>
+    </message>
+    <message>
+        <source>supercritical</source>
+        <translation>supercrítico</translation>
+    </message>
+    <message>
+        <source>Reference equation</source>
+        <translation>Ecuación de referencia</translation>
+    </message>
+    <message>
+        <source>Reference pressure</source>
+        <translation>Presión de referencia</translation>
+    </message>
+    <message>
+        <source>Reference volume</source>
+        <translation>Volumen de referencia</translation>
+    </message>
+    <message>
+        <source>Reference mass</source>
+        <translation>Masa de referencia</translation>
+    </message>
+    <message>
+        <source>Reference density</source>
+        <translation>Densidad de referencia</translation>
+    </message>
+    <message>
+        <source>Reference phase</source>
+        <translation>Fase de referencia</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference</source>
+        <translation>Desviación de la referencia</translation>
     </message>
 </context>
 </TS>

@@ -812,6 +812,38 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
         <source>Pressure vs. Temperature for %1 grams of %2 in a %3 liter tank.</source>
         <translation>Pression selon la température : %1 grammes (%2) dans %3 litres.</translation>
     </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % high</source>
+        <translation>L&apos;équation de référence du gaz (%1), %2, donne ici %3 %4 : ce résultat est trop élevé de %5 %</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives %3 %4 here: this result is %5 % low</source>
+        <translation>L&apos;équation de référence du gaz (%1), %2, donne ici %3 %4 : ce résultat est trop bas de %5 %</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives a liquid of %3 kg/m³ here, %4 g in %5 L, which this equation does not describe</source>
+        <translation>L&apos;équation de référence du gaz (%1), %2, donne ici un liquide de %3 kg/m³, %4 g dans %5 L, que cette équation ne décrit pas</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives liquid and vapour together here, at the vapour pressure %3 psi gauge</source>
+        <translation>L&apos;équation de référence du gaz (%1), %2, donne ici liquide et vapeur ensemble, à la pression de vapeur saturante de %3 psi relatifs</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 below %3 °F, the lowest temperature of %2</source>
+        <translation>Pas de valeur de référence pour le gaz (%1) au-dessous de %3 °F, la température la plus basse de %2</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 above %3 °F, the highest temperature of %2</source>
+        <translation>Pas de valeur de référence pour le gaz (%1) au-dessus de %3 °F, la température la plus haute de %2</translation>
+    </message>
+    <message>
+        <source>No reference value for %1 above %3 MPa, the highest pressure of %2</source>
+        <translation>Pas de valeur de référence pour le gaz (%1) au-dessus de %3 MPa, la pression la plus haute de %2</translation>
+    </message>
+    <message>
+        <source>The reference equation for %1 (%2) gives no value for this state</source>
+        <translation>L&apos;équation de référence du gaz (%1), %2, ne donne aucune valeur pour cet état</translation>
+    </message>
 </context>
 <context>
     <name>ResultMenus</name>
@@ -1209,6 +1241,50 @@ Licence : MIT</translation>
     <message>
         <source>Computed</source>
         <translation>Calculée</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gaz</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>two-phase</source>
+        <translation>diphasique</translation>
+    </message>
+    <message>
+        <source>supercritical</source>
+        <translation>supercritique</translation>
+    </message>
+    <message>
+        <source>Reference equation</source>
+        <translation>Équation de référence</translation>
+    </message>
+    <message>
+        <source>Reference pressure</source>
+        <translation>Pression de référence</translation>
+    </message>
+    <message>
+        <source>Reference volume</source>
+        <translation>Volume de référence</translation>
+    </message>
+    <message>
+        <source>Reference mass</source>
+        <translation>Masse de référence</translation>
+    </message>
+    <message>
+        <source>Reference density</source>
+        <translation>Masse volumique de référence</translation>
+    </message>
+    <message>
+        <source>Reference phase</source>
+        <translation>Phase de référence</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference</source>
+        <translation>Écart à la référence</translation>
     </message>
 </context>
 </TS>
