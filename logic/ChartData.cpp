@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/NumberText.h"
+#include "logic/ReferenceCheck.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct TableRow {
   const ChartPlan& plan;
   const ChartPoint& point;
   double vapourPsiGauge;
+  const std::optional<ReferenceTankPoint>& reference;
 };
 
 const char* StateWord(PointState state) {
@@ -49,6 +51,13 @@ constexpr Column Columns[] = {
        return std::isfinite(r.vapourPsiGauge) ? TextOf(r.vapourPsiGauge) : std::string();
      }},
     {"state", [](const TableRow& r) { return std::string(StateWord(StateOf(r.plan, r.point))); }},
+    // The reference equation's tank; empty outside its range.
+    {"reference_pressure_psi_gauge",
+     [](const TableRow& r) { return r.reference ? TextOf(r.reference->psiGauge) : std::string(); }},
+    {"reference_state",
+     [](const TableRow& r) {
+       return r.reference ? std::string(ReferencePhaseWord(r.reference->phase)) : std::string();
+     }},
 };
 
 void PointRow(std::string& text, char separator, const TableRow& row) {
@@ -82,16 +91,18 @@ std::string Head(const ChartPlan& plan, char separator) {
 std::string ChartTable(const ChartPlan& plan, char separator) {
   std::string text = Head(plan, separator);
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
-    PointRow(text, separator, {plan, plan.points[k], plan.vapourPsiGauge[k]});
+    PointRow(text, separator, {plan, plan.points[k], plan.vapourPsiGauge[k], plan.reference[k]});
   }
   // The sweep's last point falls short of the stop; the stop itself closes the table.
-  PointRow(text, separator, {plan, plan.stopPoint, plan.vapourAtStop});
+  PointRow(text, separator, {plan, plan.stopPoint, plan.vapourAtStop, plan.referenceAtStop});
   return text;
 }
 
 std::string ChartTable(const ChartPlan& plan, std::span<const ChartRow> rows, char separator) {
   std::string text = Head(plan, separator);
-  for (const ChartRow& row : rows) PointRow(text, separator, {plan, row.point, row.vapourPsiGauge});
+  for (const ChartRow& row : rows) {
+    PointRow(text, separator, {plan, row.point, row.vapourPsiGauge, row.reference});
+  }
   return text;
 }
 

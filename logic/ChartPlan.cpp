@@ -299,6 +299,15 @@ std::optional<double> UpperBoundary(const ChartPlan& plan, double ceiling, const
   return Boundary(low, high, holds);
 }
 
+// The reference equation's pressure of the same tank along the sweep and at the stop.
+void AddReference(Chart& c, std::size_t row) {
+  ChartPlan& plan = c.plan;
+  for (std::size_t k = 0; k < plan.points.size(); ++k) {
+    plan.reference[k] = ReferenceTankPressure(row, plan.points[k].tempF, c.gram, c.litre, c.s.Patm);
+  }
+  plan.referenceAtStop = ReferenceTankPressure(row, plan.stop, c.gram, c.litre, c.s.Patm);
+}
+
 // The vapour-pressure line and the temperatures below which the tank holds no gas or liquid.
 Done AddPhase(Chart& c, std::size_t row) {
   ChartPlan& plan = c.plan;
@@ -307,10 +316,15 @@ Done AddPhase(Chart& c, std::size_t row) {
     const std::optional<double> atm = VapourPressureAtm(row, tempF);
     return atm ? GaugePsi(*atm, c.s.Patm) : std::numeric_limits<double>::quiet_NaN();
   };
+  const auto height = [&c, p0](double psi) {
+    const std::optional<float> y = ChartY(psi, p0, c.w.PStep);
+    return y ? *y : std::numeric_limits<float>::quiet_NaN();
+  };
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
     plan.vapourPsiGauge[k] = gauge(plan.points[k].tempF);
-    const std::optional<float> y = ChartY(plan.vapourPsiGauge[k], p0, c.w.PStep);
-    plan.vapourY[k] = y ? *y : std::numeric_limits<float>::quiet_NaN();
+    plan.vapourY[k] = height(plan.vapourPsiGauge[k]);
+    const std::optional<ReferenceTankPoint>& ref = plan.reference[k];
+    plan.referenceY[k] = ref ? height(ref->psiGauge) : std::numeric_limits<float>::quiet_NaN();
   }
   plan.vapourAtStop = gauge(plan.stop);
   const auto noGas = [&c](double tempF) { return NoGasStateAt(c, tempF); };
@@ -341,6 +355,7 @@ Done Build(Chart& c, const ChartInputs& in) {
   if (!PositiveAmounts(c.litre, c.gram)) return Fault::NoMassOrVolume;
   if (Done d = SetTemperatureAxis(c, in, *range); !d) return d;
   if (Done d = Sweep(c, *range); !d) return d;
+  AddReference(c, *row);
   if (Done d = SetPressureRange(c, *range); !d) return d;
   if (Done d = SetPressureLabels(c); !d) return d;
   if (Done d = PlaceDashes(c); !d) return d;
@@ -423,7 +438,9 @@ Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& constants, c
   if (Done d = CalcPressure(s, t, plan.litre, plan.gram); !d) return PressureFault(d.fault());
   const std::optional<double> atm = VapourPressureAtm(plan.gasRow, tempF);
   const double vapour = atm ? GaugePsi(*atm, s.Patm) : std::numeric_limits<double>::quiet_NaN();
-  return ChartRow{{tempF, s.PsiGauge, s.PressAtm > 0}, vapour};
+  return ChartRow{{tempF, s.PsiGauge, s.PressAtm > 0},
+                  vapour,
+                  ReferenceTankPressure(plan.gasRow, tempF, plan.gram, plan.litre, s.Patm)};
 }
 
 PointState StateOf(const ChartPlan& plan, const ChartPoint& point) {

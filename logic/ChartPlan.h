@@ -14,6 +14,7 @@
 #include "logic/LoopCounter.h"
 #include "logic/Message.h"
 #include "logic/Panel.h"
+#include "logic/ReferenceCheck.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
@@ -85,6 +86,12 @@ struct ChartPlan {
   std::array<double, PointCount> vapourPsiGauge{};
   double vapourAtStop = 0;
   std::array<float, PointCount> vapourY{};
+  // The reference equation's gauge pressure of the same tank at each point and at the stop,
+  // and the points' heights in twips; none (NaN) outside the equation's range. In a tank that
+  // holds liquid it runs along the vapour pressure, as a real gauge would read.
+  std::array<std::optional<ReferenceTankPoint>, PointCount> reference{};
+  std::optional<ReferenceTankPoint> referenceAtStop;
+  std::array<float, PointCount> referenceY{};
   // Below this temperature, °F, the tank would hold liquid (the curve meets the vapour-pressure
   // line), and below this one the equation gives no positive pressure at all.
   std::optional<double> liquidBelowF;
@@ -125,6 +132,7 @@ Readout ReadSlider(const GasState& s, const GasTable& t, std::int16_t value, std
 struct ChartRow {
   ChartPoint point;
   double vapourPsiGauge = 0;
+  std::optional<ReferenceTankPoint> reference;
 };
 
 // The row at any temperature, its pressure computed as the sweep computes its points and its

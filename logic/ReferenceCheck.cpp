@@ -114,6 +114,17 @@ ReferenceCheck CheckAgainstReference(const GasState& s, Unknown solved) {
   return c;
 }
 
+std::optional<ReferenceTankPoint> ReferenceTankPressure(std::size_t gasRow, double tempF,
+                                                        double grams, double litres,
+                                                        double psiPerAtm) {
+  const ReferenceOutcome ref =
+      ReferencePressure(gasRow, ThermodynamicKelvin(tempF), grams / litres);  // g/L is kg/m³
+  if (!ref.ok()) return std::nullopt;
+  const double psi = GaugePsiOf(ref.state.pascal, psiPerAtm);
+  if (!std::isfinite(psi)) return std::nullopt;
+  return ReferenceTankPoint{psi, ref.state.phase};
+}
+
 double ReferenceCheck::Value() const {
   switch (solved) {
     case Unknown::Pressure:

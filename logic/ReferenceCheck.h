@@ -43,5 +43,16 @@ std::string_view ReferenceName(std::size_t gasRow);
 // ReferenceNoteBeyondPercent, or why there is no reference value; none for a close result.
 std::optional<Message> ReferenceNote(const ReferenceCheck& check);
 
+// The reference's gauge pressure of a tank at a temperature, psi, with its phase (in a two-phase
+// tank the vapour pressure): one point of the chart's reference curve. None outside the
+// equation's range.
+struct ReferenceTankPoint {
+  double psiGauge = 0;
+  ReferencePhase phase = ReferencePhase::Gas;
+};
+std::optional<ReferenceTankPoint> ReferenceTankPressure(std::size_t gasRow, double tempF,
+                                                        double grams, double litres,
+                                                        double psiPerAtm);
+
 // The phase as the exports name it: "gas", "liquid", "two-phase", "supercritical".
 const char* ReferencePhaseWord(ReferencePhase phase);

@@ -64,14 +64,20 @@ TEST_F(ChartDataTest, CsvHoldsEverySweptPointOfThePlanAndTheStop) {
   EXPECT_EQ(lines[0], "gas,Nitrogen");
   EXPECT_EQ(lines[1], "mass_g,100");
   EXPECT_EQ(lines[2], "volume_l,10");
-  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state");
+  EXPECT_EQ(lines[3],
+            "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state,"
+            "reference_pressure_psi_gauge,reference_state");
   for (std::size_t k = 0; k < plan.points.size(); ++k) {
     const std::vector<std::string> cells = Cells(lines[4 + k]);
-    ASSERT_EQ(cells.size(), 4u) << lines[4 + k];
+    ASSERT_EQ(cells.size(), 6u) << lines[4 + k];
     EXPECT_NEAR(Number(cells[0]), plan.points[k].tempF, 1e-12) << k;
     EXPECT_NEAR(Number(cells[1]), plan.points[k].psiGauge, 1e-12) << k;
     EXPECT_EQ(cells[2], "") << "nitrogen is far above its critical point";
     EXPECT_EQ(cells[3], "gas");
+    // So dilute a gas is what every equation says it is: within 0.2 % absolute of the curve.
+    const double absolute = Number(cells[1]) + 14.6959;
+    EXPECT_NEAR(Number(cells[4]) + 14.6959, absolute, 0.002 * absolute) << lines[4 + k];
+    EXPECT_EQ(cells[5], "gas") << "below nitrogen's critical pressure";
   }
   EXPECT_EQ(lines[4].substr(0, 3), "32,");
   EXPECT_NEAR(Number(Split(lines[4], ',')[1]), 102, 1);
@@ -103,13 +109,15 @@ TEST_F(ChartDataTest, EveryRowSaysItsStateAndOnlyGasStatesHaveAPressure) {
   const ChartPlan plan = Plan(8, {"-60", "492", "1000", "Ammonia", "10"});
   const auto check = [](const std::string& text) {
     const std::vector<std::string> lines = Split(text, '\n');
-    EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state");
+    EXPECT_EQ(lines[3],
+              "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state,"
+              "reference_pressure_psi_gauge,reference_state");
     const std::vector<std::string> order{"no gas state", "liquid in the tank", "gas"};
     std::size_t at = 0;
     std::vector<bool> seen(order.size(), false);
     for (std::size_t k = 4; k < lines.size(); ++k) {
       const std::vector<std::string> cells = Cells(lines[k]);
-      ASSERT_EQ(cells.size(), 4u) << lines[k];
+      ASSERT_EQ(cells.size(), 6u) << lines[k];
       while (at < order.size() && cells[3] != order[at]) ++at;
       ASSERT_LT(at, order.size()) << "out of order: " << lines[k];
       seen[at] = true;

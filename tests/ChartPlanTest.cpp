@@ -296,6 +296,32 @@ TEST_F(ChartTest, OnlyPointsWithAGasStateAreDrawnAndSpanTheAxis) {
   EXPECT_EQ(plan->endPressures[0], TextOf(TruncDec(first->psiGauge, 3)));
 }
 
+// 1000 g of carbon dioxide in 2 L holds liquid up to near the critical point: a real gauge
+// reads the vapour pressure there, and the reference curve runs along the vapour-pressure line
+// (Span & Wagner's saturation against the correlation, within 0.2 % absolute). Above the
+// critical point, 87.76 °F, the reference is supercritical.
+TEST_F(ChartTest, ReferenceCurveOfATwoPhaseTankLiesOnTheVapourPressureLine) {
+  const Outcome<ChartPlan> plan =
+      Plan(CarbonDioxide, {"-60", "100", "1000", "Carbon Dioxide", "2"});
+  ASSERT_TRUE(plan.ok());
+  int twoPhase = 0;
+  for (std::size_t k = 0; k < plan->points.size(); ++k) {
+    const std::optional<ReferenceTankPoint>& ref = plan->reference[k];
+    ASSERT_TRUE(ref) << plan->points[k].tempF;
+    if (plan->points[k].tempF > 87.76) {
+      EXPECT_EQ(ref->phase, ReferencePhase::Supercritical) << plan->points[k].tempF;
+      continue;
+    }
+    if (plan->points[k].tempF > 86) continue;  // where the two-phase dome closes
+    ASSERT_EQ(ref->phase, ReferencePhase::TwoPhase) << plan->points[k].tempF;
+    const double vapour = plan->vapourPsiGauge[k] + 14.6959;
+    EXPECT_NEAR(ref->psiGauge + 14.6959, vapour, 0.002 * vapour) << plan->points[k].tempF;
+    EXPECT_EQ(plan->referenceY[k], plan->referenceY[k]) << "placed on the chart";
+    ++twoPhase;
+  }
+  EXPECT_GT(twoPhase, 100);
+}
+
 TEST_F(ChartTest, TextsGoInAsTyped) {
   Outcome<ChartPlan> typed = Plan(Nitrogen, {"32.0", " 192", " 100 g", "NITROGEN", "10 L"});
   Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});

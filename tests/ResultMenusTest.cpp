@@ -662,8 +662,10 @@ void ResultMenusTest::chartImageAndDataGoOnTheClipboard() {
   QCOMPARE(lines[0], "gas\tNitrogen");
   // The last row is the stop; nitrogen has no vapour pressure there, and is a gas.
   const ChartPoint& stop = Chart()->Plan()->stopPoint;
-  QCOMPARE(lines.back(),
-           QString::fromStdString(TextOf(stop.tempF) + '\t' + TextOf(stop.psiGauge) + "\t\tgas"));
+  QVERIFY2(lines.back().startsWith(QString::fromStdString(TextOf(stop.tempF) + '\t' +
+                                                          TextOf(stop.psiGauge) + "\t\tgas\t")),
+           qPrintable(lines.back()));
+  QVERIFY(lines.back().endsWith("\tgas"));
 }
 
 void ResultMenusTest::csvFileIsThePlanAndReplacesAnOldFileWhole() {
@@ -682,7 +684,8 @@ void ResultMenusTest::csvFileIsThePlanAndReplacesAnOldFileWhole() {
   QCOMPARE(csv.count('\n'), 4 + PointCount + 1);
   QVERIFY(
       csv.startsWith("gas,Nitrogen\nmass_g,100\nvolume_l,10\n"
-                     "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state\n32,"));
+                     "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state,"
+                     "reference_pressure_psi_gauge,reference_state\n32,"));
   QCOMPARE(Files(), QStringList{"data.csv"});
 }
 

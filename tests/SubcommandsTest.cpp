@@ -577,7 +577,9 @@ TEST(Subcommands, ChartAtAStepEndsAtOrBeforeTheEnd) {
   EXPECT_EQ(lines[0], "gas,Nitrogen");
   EXPECT_EQ(lines[1], "mass_g,100");
   EXPECT_EQ(lines[2], "volume_l,10");
-  EXPECT_EQ(lines[3], "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state");
+  EXPECT_EQ(lines[3],
+            "temperature_f,pressure_psi_gauge,vapour_pressure_psi_gauge,state,"
+            "reference_pressure_psi_gauge,reference_state");
   const double v = 10 / (100 / 28.0134);
   for (int k = 0; k < 4; ++k) {
     const double tempF = 32 + 50 * k;
@@ -586,7 +588,8 @@ TEST(Subcommands, ChartAtAStepEndsAtOrBeforeTheEnd) {
     const double psi = (NitrogenAtm((tempF - 32) / 1.8 + 273.16, v) - 1) * 14.6959;
     EXPECT_NEAR(std::stod(line.substr(line.find(',') + 1)), psi, 1e-9) << line;
     // Nitrogen is above its critical point here: no vapour pressure, all gas.
-    EXPECT_TRUE(line.ends_with(",,gas")) << line;
+    EXPECT_NE(line.find(",,gas,"), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(",gas")) << line;  // by the reference equation too
   }
 }
 
