@@ -103,17 +103,16 @@ class Isotherm {
         t.A * theta * (2 / t.beta) * std::pow(x2, ib - 1) + 2 * t.B * t.a * std::pow(x2, t.a - 1);
     const double big1 = x * slopeOverX;
     const double big2 =
-        slopeOverX +
-        x2 * (4 * t.B * t.a * (t.a - 1) * std::pow(x2, t.a - 2) +
-              2 * t.A * t.A / (t.beta * t.beta) * std::pow(std::pow(x2, ib - 1), 2) +
-              t.A * theta * 4 / t.beta * (ib - 1) * std::pow(x2, ib - 2));
+        slopeOverX + x2 * (4 * t.B * t.a * (t.a - 1) * std::pow(x2, t.a - 2) +
+                           2 * t.A * t.A / (t.beta * t.beta) * std::pow(std::pow(x2, ib - 1), 2) +
+                           t.A * theta * 4 / t.beta * (ib - 1) * std::pow(x2, ib - 2));
     const double db = std::pow(big, t.b);
     const double db1 = t.b * std::pow(big, t.b - 1) * big1;
     const double db2 =
         t.b * (std::pow(big, t.b - 1) * big2 + (t.b - 1) * std::pow(big, t.b - 2) * big1 * big1);
     const double first = db * (psi + delta * psi1) + db1 * delta * psi;
-    const double second = db * (2 * psi1 + delta * psi2) + 2 * db1 * (psi + delta * psi1) +
-                          db2 * delta * psi;
+    const double second =
+        db * (2 * psi1 + delta * psi2) + 2 * db1 * (psi + delta * psi1) + db2 * delta * psi;
     r.a += t.n * db * delta * psi;
     r.d1 += t.n * delta * first;
     r.d2 += t.n * delta * delta * second;
@@ -290,9 +289,10 @@ const ReferenceSource* ReferenceSourceOf(std::size_t gasRow) {
     std::array<ReferenceSource, GasCount> s{};
     for (std::size_t k = 0; k < GasCount; ++k) {
       const ReferenceData& g = ReferenceTables[k];
-      s[k] = {g.shortName, g.citation,  g.transcription, g.criticalK, g.criticalPa,
-              g.criticalMolPerM3 * g.kgPerMol, g.kgPerMol, g.gasConstant, g.minK, g.maxK,
-              g.maxPa,     g.pseudoPure};
+      s[k] = {g.shortName, g.citation,    g.transcription,
+              g.criticalK, g.criticalPa,  g.criticalMolPerM3 * g.kgPerMol,
+              g.kgPerMol,  g.gasConstant, g.minK,
+              g.maxK,      g.maxPa,       g.pseudoPure};
     }
     return s;
   }();
@@ -352,8 +352,8 @@ ReferenceOutcome ReferencePressure(std::size_t gasRow, double kelvin, double kgP
   ReferencePhase phase = ReferencePhase::Gas;
   if (kelvin < TopK(*g)) {
     MolarSaturation sat = Ancillaries(*g, kelvin);
-    const bool near = molar > sat.vapour * (1 - DensityMargin) &&
-                      molar < sat.liquid * (1 + DensityMargin);
+    const bool near =
+        molar > sat.vapour * (1 - DensityMargin) && molar < sat.liquid * (1 + DensityMargin);
     if (near) sat = Saturation(*g, kelvin);
     if (molar > sat.vapour && molar < sat.liquid) {
       phase = ReferencePhase::TwoPhase;
