@@ -90,32 +90,39 @@ class Isotherm {
   void AddNonAnalytic(Residual& r, const NonAnalyticTerm& t, double delta) const {
     const double x = delta - 1, x2 = x * x;
     const double ib = 1 / (2 * t.beta);
-    const double theta = (1 - tau_) + t.A * std::pow(x2, ib);
-    const double big = theta * theta + t.B * std::pow(x2, t.a);
+    const Powers pa = PowersOf(x2, ib), pb = PowersOf(x2, t.a);
+    const double theta = (1 - tau_) + t.A * pa.p0;
+    const double big = theta * theta + t.B * pb.p0;
+    if (big <= 0) return;  // the critical point itself, where Delta^b and its slope vanish
     const double psi = std::exp(-t.C * x2 - t.D * (tau_ - 1) * (tau_ - 1));
     const double psi1 = -2 * t.C * x * psi;
     const double psi2 = (2 * t.C * x2 - 1) * 2 * t.C * psi;
-    if (big <= 0) {  // the critical point itself, where Delta^b and its slope vanish
-      return;
-    }
     // dDelta/ddelta over (delta - 1), which stays finite at delta = 1.
-    const double slopeOverX =
-        t.A * theta * (2 / t.beta) * std::pow(x2, ib - 1) + 2 * t.B * t.a * std::pow(x2, t.a - 1);
+    const double slopeOverX = t.A * theta * (2 / t.beta) * pa.p1 + 2 * t.B * t.a * pb.p1;
     const double big1 = x * slopeOverX;
-    const double big2 =
-        slopeOverX + x2 * (4 * t.B * t.a * (t.a - 1) * std::pow(x2, t.a - 2) +
-                           2 * t.A * t.A / (t.beta * t.beta) * std::pow(std::pow(x2, ib - 1), 2) +
-                           t.A * theta * 4 / t.beta * (ib - 1) * std::pow(x2, ib - 2));
-    const double db = std::pow(big, t.b);
-    const double db1 = t.b * std::pow(big, t.b - 1) * big1;
-    const double db2 =
-        t.b * (std::pow(big, t.b - 1) * big2 + (t.b - 1) * std::pow(big, t.b - 2) * big1 * big1);
+    const double big2 = slopeOverX + x2 * (4 * t.B * t.a * (t.a - 1) * pb.p2 +
+                                           2 * t.A * t.A / (t.beta * t.beta) * pa.p1 * pa.p1 +
+                                           t.A * theta * 4 / t.beta * (ib - 1) * pa.p2);
+    const Powers pd = PowersOf(big, t.b);
+    const double db = pd.p0;
+    const double db1 = t.b * pd.p1 * big1;
+    const double db2 = t.b * (pd.p1 * big2 + (t.b - 1) * pd.p2 * big1 * big1);
     const double first = db * (psi + delta * psi1) + db1 * delta * psi;
     const double second =
         db * (2 * psi1 + delta * psi2) + 2 * db1 * (psi + delta * psi1) + db2 * delta * psi;
     r.a += t.n * db * delta * psi;
     r.d1 += t.n * delta * first;
     r.d2 += t.n * delta * delta * second;
+  }
+
+  // x^e, x^(e-1) and x^(e-2) from one power where x > 0.
+  struct Powers {
+    double p0, p1, p2;
+  };
+  static Powers PowersOf(double x, double e) {
+    if (!(x > 0)) return {std::pow(x, e), std::pow(x, e - 1), std::pow(x, e - 2)};
+    const double p0 = std::pow(x, e);
+    return {p0, p0 / x, p0 / (x * x)};
   }
 
   const ReferenceData& g_;
@@ -166,7 +173,7 @@ MolarSaturation Ancillaries(const ReferenceData& g, double kelvin) {
 
 // Equal pressure and Gibbs energy in both phases, by Newton's method in the two reduced
 // densities from the ancillaries' values.
-MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
+MolarSaturation SolveSaturation(const ReferenceData& g, double kelvin) {
   MolarSaturation start = Ancillaries(g, kelvin);
   if (g.pseudoPure || kelvin > g.criticalK - AncillaryOnlyK) return start;
   const Isotherm iso(g, kelvin);
@@ -193,6 +200,19 @@ MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
   return start;  // not converged: what the publication's ancillaries give
 }
 
+// A calculation and its chart ask for the saturation at the same temperature again and again:
+// each thread keeps the last one of each gas.
+MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
+  struct Cached {
+    double kelvin = NAN;
+    MolarSaturation saturation{};
+  };
+  thread_local std::array<Cached, GasCount> cache{};
+  Cached& c = cache[static_cast<std::size_t>(&g - ReferenceTables.data())];
+  if (c.kelvin != kelvin) c = {kelvin, SolveSaturation(g, kelvin)};
+  return c.saturation;
+}
+
 // Newton's method in delta kept inside a bracket lo < root < hi, halving where a step would
 // leave it.
 double SolveDelta(const Isotherm& iso, double pascal, double lo, double hi, double delta) {
@@ -204,8 +224,8 @@ double SolveDelta(const Isotherm& iso, double pascal, double lo, double hi, doub
       hi = delta;
     }
     double next = delta - (p - pascal) / slope;
+    if (slope > 0 && std::abs(next - delta) <= 1e-13 * delta) return next;
     if (!(slope > 0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (std::abs(next - delta) <= 1e-13 * delta) return next;
     delta = next;
   }
   return NAN;
