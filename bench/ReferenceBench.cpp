@@ -29,7 +29,7 @@ struct GasStates {
 
 // Liquids at about 0.8 of the critical temperature and twice the vapour pressure.
 const GasStates States[] = {
-    {0, {"Gas", 300, 1e6}, {"Supercritical", 300, 20e6}, {"Liquid", 4, 0.2e6}},
+    {0, {"Gas", 300, 0.2e6}, {"Supercritical", 300, 20e6}, {"Liquid", 4, 0.2e6}},
     {1, {"Gas", 300, 1e6}, {"Supercritical", 300, 20e6}, {"Liquid", 35.5, 1.4e6}},
     {2, {"Gas", 300, 1e6}, {"Supercritical", 300, 20e6}, {"Liquid", 120.5, 2.5e6}},
     {3, {"Gas", 300, 1e6}, {"Supercritical", 300, 70e6}, {"Liquid", 26.5, 0.9e6}},
@@ -83,8 +83,7 @@ const bool Registered = [] {
   for (const GasStates& g : States) {
     for (const State& s : {g.gas, g.supercritical, g.liquid}) {
       benchmark::RegisterBenchmark(Name("ReferenceDensity", g.row, s).c_str(), Density, g.row, s);
-      benchmark::RegisterBenchmark(Name("ReferencePressure", g.row, s).c_str(), Pressure, g.row,
-                                   s);
+      benchmark::RegisterBenchmark(Name("ReferencePressure", g.row, s).c_str(), Pressure, g.row, s);
     }
   }
   return true;

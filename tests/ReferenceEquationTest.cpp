@@ -132,8 +132,7 @@ TEST(ReferenceEquation, EverydayCylindersMatchTheirPublishedFigures) {
   EXPECT_NEAR(air.state.kgPerM3 * 11.1, 2647, 0.5);  // g in 11.1 L
   EXPECT_EQ(air.state.phase, ReferencePhase::Supercritical);
 
-  const ReferenceOutcome methane =
-      ReferenceDensity(Methane, Kelvin(70), PascalFromPsiGauge(3600));
+  const ReferenceOutcome methane = ReferenceDensity(Methane, Kelvin(70), PascalFromPsiGauge(3600));
   ASSERT_TRUE(methane.ok());
   EXPECT_NEAR(methane.state.kgPerM3 * 0.1, 19.19, 0.005);  // kg in 100 L
 
@@ -141,7 +140,8 @@ TEST(ReferenceEquation, EverydayCylindersMatchTheirPublishedFigures) {
   ASSERT_TRUE(hydrogen.ok());
   EXPECT_NEAR(hydrogen.state.kgPerM3, 40.2, 0.05);
 
-  const ReferenceOutcome nitrogen = ReferenceDensity(Nitrogen, Kelvin(-250), PascalFromPsiGauge(500));
+  const ReferenceOutcome nitrogen =
+      ReferenceDensity(Nitrogen, Kelvin(-250), PascalFromPsiGauge(500));
   ASSERT_TRUE(nitrogen.ok());
   EXPECT_NEAR(nitrogen.state.kgPerM3, 591.5, 0.05);
   EXPECT_EQ(nitrogen.state.phase, ReferencePhase::Liquid);
@@ -192,8 +192,8 @@ TEST(ReferenceEquation, DensityFromPressureReturnsTheDensityInEachPhase) {
 TEST(ReferenceEquation, TwoPhaseTankReadsTheVapourPressure) {
   const ReferenceSaturationOutcome s = ReferenceSaturationAt(CarbonDioxide, 280);
   ASSERT_TRUE(s.ok());
-  for (const double kgPerM3 : {s.saturation.vapourKgPerM3 * 1.01, 500.0,
-                               s.saturation.liquidKgPerM3 * 0.99}) {
+  for (const double kgPerM3 :
+       {s.saturation.vapourKgPerM3 * 1.01, 500.0, s.saturation.liquidKgPerM3 * 0.99}) {
     const ReferenceOutcome p = ReferencePressure(CarbonDioxide, 280, kgPerM3);
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(p.state.phase, ReferencePhase::TwoPhase);
@@ -246,8 +246,7 @@ TEST(ReferenceEquation, StatesOutsideTheRangeOfValidityHaveNoValue) {
   }
   // A density whose pressure lies above the limit is refused too, not extrapolated.
   EXPECT_EQ(ReferencePressure(Oxygen, 300, 1200).refusal, ReferenceRefusal::AboveMaximumPressure);
-  EXPECT_EQ(ReferencePressure(Methane, 700, 10).refusal,
-            ReferenceRefusal::AboveMaximumTemperature);
+  EXPECT_EQ(ReferencePressure(Methane, 700, 10).refusal, ReferenceRefusal::AboveMaximumTemperature);
   EXPECT_EQ(ReferencePressure(Methane, 300, -1).refusal, ReferenceRefusal::NoState);
   EXPECT_EQ(ReferenceSaturationAt(Methane, 200).refusal, ReferenceRefusal::NoState);
   EXPECT_EQ(ReferenceSourceOf(10), nullptr);
