@@ -231,17 +231,23 @@ double SolveDelta(const Isotherm& iso, double pascal, double lo, double hi, doub
   return NAN;
 }
 
-// The smallest density above from at which the pressure exceeds pascal, growing by factor while
-// the pressure keeps rising; NaN where it turns down first.
-double Above(const Isotherm& iso, double pascal, double from, double factor) {
+// A bracket lo < root < hi of the first density above from at which the pressure reaches
+// pascal, growing by factor while the pressure keeps rising; hi is NaN where it turns down first.
+struct Bracket {
+  double lo, hi;
+};
+
+Bracket Above(const Isotherm& iso, double pascal, double from, double factor) {
+  double lo = 0;
   double delta = from;
   for (int step = 0; step < 200; ++step) {
     const auto [p, slope] = iso.PressureAndSlope(delta);
-    if (p > pascal) return delta;
-    if (!(slope > 0)) return NAN;
+    if (p > pascal) return {lo, delta};
+    if (!(slope > 0)) break;
+    lo = delta;
     delta *= factor;
   }
-  return NAN;
+  return {lo, NAN};
 }
 
 ReferenceOutcome Refused(ReferenceRefusal why) {
@@ -283,23 +289,30 @@ double LeverPascal(const MolarSaturation& s, double molPerM3) {
   return s.pascal + f * (s.bubblePascal - s.pascal);
 }
 
+// Far above the critical density some equations turn back and cross the pressure again; the
+// search walks up from no denser than the critical density, so that it meets the first crossing.
 double SolveMolar(const ReferenceData& g, const Isotherm& iso, double pascal, ReferencePhase phase,
                   const MolarSaturation& sat) {
   const double rr = g.reducingMolPerM3;
-  const double ideal = iso.IdealDelta(pascal);
   if (phase == ReferencePhase::TwoPhase) return LeverMolPerM3(sat, pascal);
+  Bracket b{};
+  double start = 0;
   if (phase == ReferencePhase::Liquid) {
     double lo = sat.liquid / rr;
     while (iso.Pressure(lo) >= pascal && lo > 0.5 * sat.liquid / rr) lo *= 0.995;
-    const double hi = Above(iso, pascal, lo, 1.05);
-    return rr * SolveDelta(iso, pascal, lo, hi, lo);
+    b = Above(iso, pascal, lo, 1.05);
+    b.lo = std::max(b.lo, lo);
+    start = b.lo;
+  } else if (phase == ReferencePhase::Gas && sat.vapour > 0) {  // below the saturation top
+    b = Above(iso, pascal, sat.vapour / rr, 1.01);
+    b.lo = 0;
+    start = std::min(iso.IdealDelta(pascal), 0.9 * b.hi);
+  } else {
+    b = Above(iso, pascal, std::min(iso.IdealDelta(pascal), 1.0), 1.5);
+    start = std::min(iso.IdealDelta(pascal), 0.5 * (b.lo + b.hi));
+    if (!(start > b.lo)) start = 0.5 * (b.lo + b.hi);
   }
-  if (phase == ReferencePhase::Gas && sat.vapour > 0) {  // below the saturation line's top
-    const double hi = Above(iso, pascal, sat.vapour / rr, 1.01);
-    return rr * SolveDelta(iso, pascal, 0, hi, std::min(ideal, 0.9 * hi));
-  }
-  const double hi = Above(iso, pascal, ideal, 2);
-  return rr * SolveDelta(iso, pascal, 0, hi, std::min(ideal, 0.9 * hi));
+  return rr * SolveDelta(iso, pascal, b.lo, b.hi, start);
 }
 
 }  // namespace

@@ -63,8 +63,118 @@ TEST(ReferenceEquation, PressureMatchesEachFluidFilesCheckState) {
   }
 }
 
-// Saturated pressure and densities (kg/m^3). Triple points: the fluid files' sat_min states;
-// normal boiling points (101.325 kPa) and carbon dioxide's states: the NIST Chemistry WebBook.
+// A figure as a publication prints it: a computed value must round to it.
+struct Printed {
+  double value;
+  int decimals;
+};
+
+void ExpectRoundsTo(double computed, Printed printed) {
+  EXPECT_NEAR(computed, printed.value, 0.5 * std::pow(10.0, -printed.decimals) * (1 + 1e-9));
+}
+
+// Densities at a temperature and pressure from the publications' tables of properties, in kg/m^3
+// or, where the table prints them so, mol/dm^3: Span et al. 2000 (nitrogen), Span & Wagner 1996,
+// Table 35 (carbon dioxide), Setzmann & Wagner 1991, Table 40 (methane) and Lemmon et al. 2000,
+// Table A2 (air). Gas, liquid and supercritical states, up to each equation's highest pressure.
+struct PrintedDensity {
+  Row gas;
+  double kelvin, pascal;
+  Printed density;
+  bool molar;
+};
+
+constexpr PrintedDensity PrintedDensities[] = {
+    {Nitrogen, 80, 1e5, {0.15633, 5}, true},
+    {Nitrogen, 90, 5e5, {26.615, 3}, true},
+    {Nitrogen, 1000, 2e6, {0.23889, 5}, true},
+    {Nitrogen, 100, 5e6, {25.436, 3}, true},
+    {Nitrogen, 70, 1e7, {30.605, 3}, true},
+    {Nitrogen, 350, 2e7, {6.3552, 4}, true},
+    {Nitrogen, 100, 1e8, {31.793, 3}, true},
+    {Nitrogen, 1000, 1e9, {30.189, 3}, true},
+    {CarbonDioxide, 240, 5e4, {1.1084, 4}, false},
+    {CarbonDioxide, 1100, 1e5, {0.48109, 5}, false},
+    {CarbonDioxide, 280, 5e5, {9.7568, 4}, false},
+    {CarbonDioxide, 230, 1e6, {1128.97, 2}, false},
+    {CarbonDioxide, 290, 5e6, {148.41, 2}, false},
+    {CarbonDioxide, 480, 1e7, {119.65, 2}, false},
+    {CarbonDioxide, 226.679, 5e7, {1229.78, 2}, false},
+    {CarbonDioxide, 1100, 1e8, {371.36, 2}, false},
+    {CarbonDioxide, 327.673, 8e8, {1495.70, 2}, false},
+    {Methane, 90.698, 2.5e4, {451.48, 2}, false},
+    {Methane, 115, 1e5, {1.7341, 4}, false},
+    {Methane, 110, 101325, {424.79, 2}, false},
+    {Methane, 620, 5e5, {1.5546, 4}, false},
+    {Methane, 150, 1e6, {15.536, 3}, false},
+    {Methane, 200, 5e6, {87.764, 3}, false},
+    {Methane, 100, 1e7, {446.02, 2}, false},
+    {Methane, 600, 5e7, {134.47, 2}, false},
+    {Methane, 420, 1e8, {277.63, 2}, false},
+    {Methane, 620, 1e9, {503.16, 2}, false},  // where the equation turns back far above
+    {Air, 100, 101325, {0.12449, 5}, true},
+    {Air, 500, 2e5, {0.048077, 6}, true},
+    {Air, 130, 1e6, {1.0295, 4}, true},
+    {Air, 2000, 1e7, {0.59094, 5}, true},
+    {Air, 2000, 5e8, {16.48, 2}, true},
+};
+
+TEST(ReferenceEquation, DensityMatchesThePublishedTablesToEveryDigit) {
+  for (const PrintedDensity& c : PrintedDensities) {
+    SCOPED_TRACE(testing::Message() << c.gas << " at " << c.kelvin << " K, " << c.pascal << " Pa");
+    const ReferenceOutcome rho = ReferenceDensity(c.gas, c.kelvin, c.pascal);
+    ASSERT_TRUE(rho.ok());
+    const double perMol = c.molar ? 1 / (1000 * ReferenceSourceOf(c.gas)->kgPerMol) : 1;
+    ExpectRoundsTo(rho.state.kgPerM3 * perMol, c.density);
+  }
+}
+
+// Saturation tables printed by the publications, pressure in MPa (hydrogen: kPa) and densities
+// in kg/m^3 (nitrogen: mol/dm^3): Span et al. 2000, Span & Wagner 1996 Table 34, Setzmann &
+// Wagner 1991 Table 39, Leachman et al. 2009 Table 14.
+struct PrintedSaturation {
+  Row gas;
+  double kelvin;
+  Printed pressure, liquid, vapour;
+};
+
+constexpr PrintedSaturation PrintedSaturations[] = {
+    {Nitrogen, 63.151, {0.01252, 5}, {30.957, 3}, {0.02407, 5}},
+    {Nitrogen, 80, {0.13687, 5}, {28.341, 3}, {0.21737, 5}},
+    {Nitrogen, 100, {0.77827, 5}, {24.608, 3}, {1.1409, 4}},
+    {Nitrogen, 120, {2.51058, 5}, {18.682, 3}, {4.4653, 4}},
+    {CarbonDioxide, 216.592, {0.51796, 5}, {1178.46, 2}, {13.761, 3}},
+    {CarbonDioxide, 240, {1.2825, 4}, {1088.87, 2}, {33.295, 3}},
+    {CarbonDioxide, 260, {2.4188, 4}, {998.89, 2}, {64.417, 3}},
+    {CarbonDioxide, 280, {4.1607, 4}, {883.58, 2}, {121.74, 2}},
+    {CarbonDioxide, 300, {6.7131, 4}, {679.24, 2}, {268.58, 2}},
+    {Methane, 120, {0.19143, 5}, {409.90, 2}, {3.2619, 4}},
+    {Methane, 140, {0.64118, 5}, {376.87, 2}, {10.152, 3}},
+    {Methane, 160, {1.5921, 4}, {336.31, 2}, {25.382, 3}},
+    {Methane, 180, {3.2852, 4}, {276.23, 2}, {61.375, 3}},
+    {Methane, 190, {4.5186, 4}, {200.78, 2}, {125.18, 2}},
+    {Hydrogen, 13.957, {7.358, 3}, {77.004, 3}, {0.12985, 5}},
+    {Hydrogen, 20, {90.717, 3}, {71.265, 3}, {1.2059, 4}},
+    {Hydrogen, 30, {804.32, 2}, {54.538, 3}, {10.445, 3}},
+};
+
+TEST(ReferenceEquation, SaturationMatchesThePublishedTablesToEveryDigit) {
+  for (const PrintedSaturation& c : PrintedSaturations) {
+    SCOPED_TRACE(testing::Message() << c.gas << " at " << c.kelvin << " K");
+    const ReferenceSaturationOutcome s = ReferenceSaturationAt(c.gas, c.kelvin);
+    ASSERT_TRUE(s.ok());
+    EXPECT_FALSE(s.saturation.fromAncillaries);
+    const double perMol = c.gas == Nitrogen ? 1 / (1000 * ReferenceSourceOf(c.gas)->kgPerMol) : 1;
+    ExpectRoundsTo(s.saturation.pascal / (c.gas == Hydrogen ? 1e3 : 1e6), c.pressure);
+    ExpectRoundsTo(s.saturation.liquidKgPerM3 * perMol, c.liquid);
+    ExpectRoundsTo(s.saturation.vapourKgPerM3 * perMol, c.vapour);
+  }
+}
+
+// Where no table of the equation itself is at hand: the fluid files' triple-point states
+// (sat_min), normal boiling points (101.325 kPa) from the NIST Chemistry WebBook, and for
+// ammonia the tables of Tillner-Roth, Harms-Watzenberg & Baehr 1993, the previous reference
+// equation; pressure in Pa, densities in kg/m^3, within 0.1 %.
 struct SaturationCase {
   Row gas;
   double kelvin, pascal, liquid, vapour;
@@ -75,21 +185,15 @@ constexpr SaturationCase Saturations[] = {
     {Neon, 24.56, 43417.23246, 1249.634226, 4.419125242},
     {Argon, 83.806, 68892.47708, 1416.765561, 4.054680153},
     {Argon, 87.302, 101325, 1395.4, 5.7735},
-    {Hydrogen, 13.957, 7357.828142, 77.00367606, 0.1298534529},
-    {Hydrogen, 20.369, 101325, 70.848, 1.3322},
-    {Nitrogen, 63.151, 12519.78348, 867.2219922, 0.6742729094},
-    {Nitrogen, 77.355, 101325, 806.08, 4.6121},
     {Oxygen, 54.361, 146.2776471, 1306.076806, 0.01035819022},
     {Oxygen, 90.188, 101325, 1141.2, 4.4671},
-    {CarbonDioxide, 216.592, 517964.3434, 1178.462643, 13.76088563},
-    {CarbonDioxide, 273.15, 3485100, 927.43, 97.65},
-    {CarbonDioxide, 300, 6713100, 679.24, 268.58},
     {Ammonia, 195.495, 6055.813575, 733.8486629, 0.06373157},
-    {Methane, 90.6941, 11696.06411, 451.4751106, 0.2507440629},
-    {Methane, 111.667, 101325, 422.36, 1.8164},
+    {Ammonia, 273.15, 429380, 638.57, 3.4567},
+    {Ammonia, 323.15, 2034030, 562.86, 15.785},
+    {Ammonia, 373.15, 6255270, 456.63, 56.117},
 };
 
-TEST(ReferenceEquation, SaturationMatchesPublishedTables) {
+TEST(ReferenceEquation, SaturationMatchesOtherPublishedTables) {
   for (const SaturationCase& c : Saturations) {
     SCOPED_TRACE(testing::Message() << c.gas << " at " << c.kelvin << " K");
     const ReferenceSaturationOutcome s = ReferenceSaturationAt(c.gas, c.kelvin);
@@ -101,26 +205,33 @@ TEST(ReferenceEquation, SaturationMatchesPublishedTables) {
   }
 }
 
-// Air's lines come from Lemmon et al.'s ancillary equations: its bubble point at one atmosphere
-// (78.903 K) and its triple-point states in the fluid file.
+// Air's lines come from Lemmon et al.'s ancillary equations; their Table A1 prints the bubble
+// and dew pressures (MPa).
 TEST(ReferenceEquation, AirHasADewAndABubbleLine) {
-  const ReferenceSaturationOutcome boiling = ReferenceSaturationAt(Air, 78.903);
-  ASSERT_TRUE(boiling.ok());
-  EXPECT_LT(Relative(boiling.saturation.bubblePascal, 101325), 1e-3);
-  EXPECT_LT(boiling.saturation.pascal, boiling.saturation.bubblePascal);
-  const ReferenceSaturationOutcome lowest = ReferenceSaturationAt(Air, 59.75);
-  ASSERT_TRUE(lowest.ok());
-  EXPECT_LT(Relative(lowest.saturation.bubblePascal, 5264.181069), 2e-3);
-  EXPECT_LT(Relative(lowest.saturation.pascal, 2428.869448), 2e-3);
-  EXPECT_LT(Relative(lowest.saturation.liquidKgPerM3, 957.7904883), 1e-3);
+  struct Line {
+    double kelvin;
+    Printed bubble, dew;
+  } lines[] = {
+      {59.75, {0.005265, 6}, {0.00243, 5}}, {70, {0.03191, 5}, {0.01943, 5}},
+      {80, {0.11462, 5}, {0.08232, 5}},     {100, {0.66313, 5}, {0.56742, 5}},
+      {120, {2.15573, 5}, {2.00674, 5}},    {130, {3.42947, 5}, {3.30835, 5}},
+  };
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.kelvin);
+    const ReferenceSaturationOutcome s = ReferenceSaturationAt(Air, l.kelvin);
+    ASSERT_TRUE(s.ok());
+    ExpectRoundsTo(s.saturation.bubblePascal / 1e6, l.bubble);
+    ExpectRoundsTo(s.saturation.pascal / 1e6, l.dew);
+  }
 
-  const double between = 0.5 * (boiling.saturation.pascal + boiling.saturation.bubblePascal);
-  EXPECT_EQ(ReferencePhaseAt(Air, 78.903, between).state.phase, ReferencePhase::TwoPhase);
-  const ReferenceOutcome cloud = ReferenceDensity(Air, 78.903, between);
+  const ReferenceSaturationOutcome at80 = ReferenceSaturationAt(Air, 80);
+  const double between = 0.5 * (at80.saturation.pascal + at80.saturation.bubblePascal);
+  EXPECT_EQ(ReferencePhaseAt(Air, 80, between).state.phase, ReferencePhase::TwoPhase);
+  const ReferenceOutcome cloud = ReferenceDensity(Air, 80, between);
   ASSERT_TRUE(cloud.ok());
-  EXPECT_GT(cloud.state.kgPerM3, boiling.saturation.vapourKgPerM3);
-  EXPECT_LT(cloud.state.kgPerM3, boiling.saturation.liquidKgPerM3);
-  EXPECT_NEAR(ReferencePressure(Air, 78.903, cloud.state.kgPerM3).state.pascal, between, 1e-6);
+  EXPECT_GT(cloud.state.kgPerM3, at80.saturation.vapourKgPerM3);
+  EXPECT_LT(cloud.state.kgPerM3, at80.saturation.liquidKgPerM3);
+  EXPECT_NEAR(ReferencePressure(Air, 80, cloud.state.kgPerM3).state.pascal, between, 1e-6);
 }
 
 // The cylinders engineers fill every day, against the published figures: a SCUBA tank of air
