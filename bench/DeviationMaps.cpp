@@ -20,7 +20,7 @@
 namespace {
 
 constexpr double LowF = -60, HighF = 500, HighPsi = 5000;
-constexpr int PlotW = 480, PlotH = 320;  // one cell a pixel
+constexpr int PlotW = 480, PlotH = 320;                       // one cell a pixel
 constexpr int Left = 70, Top = 40, Right = 20, Bottom = 170;  // the legend below the plot
 constexpr double PaPerPsi = 6894.757;
 
@@ -28,28 +28,44 @@ enum class Cell { Within01, Within1, Within5, Within10, Beyond10, NoRoot, Liquid
 
 QColor ColourOf(Cell c) {
   switch (c) {
-    case Cell::Within01: return QColor(0x1a, 0x7f, 0x3c);
-    case Cell::Within1: return QColor(0x8f, 0xd1, 0x7a);
-    case Cell::Within5: return QColor(0xf4, 0xe0, 0x4d);
-    case Cell::Within10: return QColor(0xf0, 0x8c, 0x2e);
-    case Cell::Beyond10: return QColor(0xc8, 0x2a, 0x2a);
-    case Cell::NoRoot: return QColor(0x7b, 0x4f, 0xa8);
-    case Cell::Liquid: return QColor(0x3a, 0x6e, 0xc8);
-    case Cell::NoReference: return QColor(0xb0, 0xb0, 0xb0);
+    case Cell::Within01:
+      return QColor(0x1a, 0x7f, 0x3c);
+    case Cell::Within1:
+      return QColor(0x8f, 0xd1, 0x7a);
+    case Cell::Within5:
+      return QColor(0xf4, 0xe0, 0x4d);
+    case Cell::Within10:
+      return QColor(0xf0, 0x8c, 0x2e);
+    case Cell::Beyond10:
+      return QColor(0xc8, 0x2a, 0x2a);
+    case Cell::NoRoot:
+      return QColor(0x7b, 0x4f, 0xa8);
+    case Cell::Liquid:
+      return QColor(0x3a, 0x6e, 0xc8);
+    case Cell::NoReference:
+      return QColor(0xb0, 0xb0, 0xb0);
   }
   return Qt::black;
 }
 
 const char* LabelOf(Cell c) {
   switch (c) {
-    case Cell::Within01: return "within 0.1 %";
-    case Cell::Within1: return "0.1 to 1 %";
-    case Cell::Within5: return "1 to 5 %";
-    case Cell::Within10: return "5 to 10 %";
-    case Cell::Beyond10: return "more than 10 %";
-    case Cell::NoRoot: return "no Beattie-Bridgeman root";
-    case Cell::Liquid: return "reference: liquid or two-phase";
-    case Cell::NoReference: return "outside the reference's range";
+    case Cell::Within01:
+      return "within 0.1 %";
+    case Cell::Within1:
+      return "0.1 to 1 %";
+    case Cell::Within5:
+      return "1 to 5 %";
+    case Cell::Within10:
+      return "5 to 10 %";
+    case Cell::Beyond10:
+      return "more than 10 %";
+    case Cell::NoRoot:
+      return "no Beattie-Bridgeman root";
+    case Cell::Liquid:
+      return "reference: liquid or two-phase";
+    case Cell::NoReference:
+      return "outside the reference's range";
   }
   return "";
 }
@@ -108,14 +124,15 @@ void PaintAxes(QPainter& p) {
   for (int f = -50; f <= 500; f += 50) {
     const QPointF at = Pixel(f, 0);
     p.drawLine(at, at + QPointF(0, 5));
-    if (f % 100 == 0) p.drawText(QRectF(at.x() - 30, at.y() + 6, 60, 16), Qt::AlignCenter,
-                                 QString::number(f));
+    if (f % 100 == 0)
+      p.drawText(QRectF(at.x() - 30, at.y() + 6, 60, 16), Qt::AlignCenter, QString::number(f));
   }
   for (int psi = 0; psi <= 5000; psi += 500) {
     const QPointF at = Pixel(LowF, psi);
     p.drawLine(at, at - QPointF(5, 0));
-    if (psi % 1000 == 0) p.drawText(QRectF(at.x() - 60, at.y() - 8, 52, 16),
-                                    Qt::AlignRight | Qt::AlignVCenter, QString::number(psi));
+    if (psi % 1000 == 0)
+      p.drawText(QRectF(at.x() - 60, at.y() - 8, 52, 16), Qt::AlignRight | Qt::AlignVCenter,
+                 QString::number(psi));
   }
   p.drawText(QRectF(Left, Top + PlotH + 24, PlotW, 18), Qt::AlignCenter,
              QString::fromUtf8("temperature, °F"));
