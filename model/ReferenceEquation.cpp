@@ -100,9 +100,11 @@ class Isotherm {
     // dDelta/ddelta over (delta - 1), which stays finite at delta = 1.
     const double slopeOverX = t.A * theta * (2 / t.beta) * pa.p1 + 2 * t.B * t.a * pb.p1;
     const double big1 = x * slopeOverX;
-    const double big2 = slopeOverX + x2 * (4 * t.B * t.a * (t.a - 1) * pb.p2 +
-                                           2 * t.A * t.A / (t.beta * t.beta) * pa.p1 * pa.p1 +
-                                           t.A * theta * 4 / t.beta * (ib - 1) * pa.p2);
+    // Table 32's (delta - 1)^2 times powers of (delta - 1)^2 taken as one power, which stays
+    // finite at delta = 1 where the power alone would not.
+    const double big2 = slopeOverX + 4 * t.B * t.a * (t.a - 1) * pb.p1 +
+                        2 * t.A * t.A / (t.beta * t.beta) * pa.p0 * pa.p1 +
+                        t.A * theta * 4 / t.beta * (ib - 1) * pa.p1;
     const Powers pd = PowersOf(big, t.b);
     const double db = pd.p0;
     const double db1 = t.b * pd.p1 * big1;

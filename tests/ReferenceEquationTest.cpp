@@ -280,6 +280,8 @@ constexpr RoundTrip RoundTrips[] = {
     {CarbonDioxide, 250, 20, ReferencePhase::Gas},
     {CarbonDioxide, 280, 900, ReferencePhase::Liquid},
     {CarbonDioxide, 305, 467.6, ReferencePhase::Supercritical},  // beside the critical point
+    // 90 degrees F and 4500 psi: a search that steps through the critical density itself
+    {CarbonDioxide, 305.372, 945, ReferencePhase::Supercritical},
     {CarbonDioxide, 500, 1000, ReferencePhase::Supercritical},
     {Ammonia, 300, 620, ReferencePhase::Liquid},
     {Ammonia, 400, 10, ReferencePhase::Gas},
@@ -297,6 +299,25 @@ TEST(ReferenceEquation, DensityFromPressureReturnsTheDensityInEachPhase) {
     ASSERT_TRUE(rho.ok());
     EXPECT_EQ(rho.state.phase, c.phase);
     EXPECT_LT(Relative(rho.state.kgPerM3, c.kgPerM3), 1e-10);
+  }
+}
+
+// Over the everyday range, -60..500 degrees F and up to 5000 psi gauge, every state has a
+// density whose pressure is the one asked for.
+TEST(ReferenceEquation, DensitySolvesAcrossTheEverydayRange) {
+  for (std::size_t gas = Helium; gas <= Methane; ++gas) {
+    for (double fahrenheit = -60; fahrenheit <= 500; fahrenheit += 7) {
+      for (double psi = 0; psi <= 5000; psi += 62.5) {
+        const double kelvin = Kelvin(fahrenheit), pascal = PascalFromPsiGauge(psi);
+        const ReferenceOutcome rho = ReferenceDensity(gas, kelvin, pascal);
+        ASSERT_TRUE(rho.ok()) << gas << " at " << fahrenheit << " F, " << psi << " psi";
+        if (rho.state.phase == ReferencePhase::TwoPhase) continue;
+        const ReferenceOutcome p = ReferencePressure(gas, kelvin, rho.state.kgPerM3);
+        ASSERT_TRUE(p.ok());
+        EXPECT_LT(Relative(p.state.pascal, pascal), 1e-9)
+            << gas << " at " << fahrenheit << " F, " << psi << " psi";
+      }
+    }
   }
 }
 
