@@ -20,10 +20,11 @@ constexpr int MaxExponent = 12;
 
 // Within this of the critical temperature the saturation solve is left to the ancillaries.
 constexpr double AncillaryOnlyK = 0.5;
-// How far the ancillaries may be trusted for the phase decision; closer to the saturation line
-// than this, the saturation is solved.
-constexpr double PressureMargin = 0.01;
-constexpr double DensityMargin = 0.02;
+// How far the ancillaries may be trusted for the phase decision: closer to the saturation line
+// than three times their stated error (and at least 0.1 %), the saturation is solved.
+double Margin(const Ancillary& a) {
+  return std::max(0.03 * a.maxErrorPercent, 0.001);
+}
 
 // The equation along one temperature: every factor that depends on tau alone is taken once, so a
 // density solve pays only for the density-dependent parts.
@@ -264,7 +265,7 @@ ReferencePhase PhaseBelowTop(const ReferenceData& g, double kelvin, double pasca
     if (pascal > sat.bubblePascal) return ReferencePhase::Liquid;
     return pascal > sat.pascal ? ReferencePhase::TwoPhase : ReferencePhase::Gas;
   }
-  if (std::abs(pascal / sat.pascal - 1) < PressureMargin) sat = Saturation(g, kelvin);
+  if (std::abs(pascal / sat.pascal - 1) < Margin(g.pressure)) sat = Saturation(g, kelvin);
   return pascal > sat.pascal ? ReferencePhase::Liquid : ReferencePhase::Gas;
 }
 
@@ -387,8 +388,8 @@ ReferenceOutcome ReferencePressure(std::size_t gasRow, double kelvin, double kgP
   ReferencePhase phase = ReferencePhase::Gas;
   if (kelvin < TopK(*g)) {
     MolarSaturation sat = Ancillaries(*g, kelvin);
-    const bool near =
-        molar > sat.vapour * (1 - DensityMargin) && molar < sat.liquid * (1 + DensityMargin);
+    const bool near = molar > sat.vapour * (1 - Margin(g->vapour)) &&
+                      molar < sat.liquid * (1 + Margin(g->liquid));
     if (near) sat = Saturation(*g, kelvin);
     if (molar > sat.vapour && molar < sat.liquid) {
       phase = ReferencePhase::TwoPhase;

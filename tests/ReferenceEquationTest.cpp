@@ -334,15 +334,17 @@ TEST(ReferenceEquation, TwoPhaseTankReadsTheVapourPressure) {
 }
 
 TEST(ReferenceEquation, PhaseFollowsTheVapourPressureAndTheCriticalPoint) {
-  const double nitrogenAt100K = 778900;  // NIST Chemistry WebBook, 0.7789 MPa
+  // Span et al. 2000 print 0.77827 MPa at 100 K: 0.03 % either side is closer than the
+  // ancillary equation is trusted, so the solved saturation decides.
+  const double nitrogenAt100K = 778270;
   const ReferenceSource& critical = *ReferenceSourceOf(Nitrogen);
   struct Case {
     Row gas;
     double kelvin, pascal;
     ReferencePhase phase;
   } cases[] = {
-      {Nitrogen, 100, nitrogenAt100K * 1.002, ReferencePhase::Liquid},
-      {Nitrogen, 100, nitrogenAt100K * 0.998, ReferencePhase::Gas},
+      {Nitrogen, 100, nitrogenAt100K * 1.0003, ReferencePhase::Liquid},
+      {Nitrogen, 100, nitrogenAt100K * 0.9997, ReferencePhase::Gas},
       {Nitrogen, critical.criticalK, critical.criticalPa, ReferencePhase::Supercritical},
       {Nitrogen, 127, 3.4e6, ReferencePhase::Supercritical},
       {Nitrogen, 130, 3.3e6, ReferencePhase::Gas},
