@@ -75,8 +75,9 @@ void ExpectRoundsTo(double computed, Printed printed) {
 
 // Densities at a temperature and pressure from the publications' tables of properties, in kg/m^3
 // or, where the table prints them so, mol/dm^3: Span et al. 2000 (nitrogen), Span & Wagner 1996,
-// Table 35 (carbon dioxide), Setzmann & Wagner 1991, Table 40 (methane) and Lemmon et al. 2000,
-// Table A2 (air). Gas, liquid and supercritical states, up to each equation's highest pressure.
+// Table 35 (carbon dioxide), Setzmann & Wagner 1991, Table 40 (methane), Tegeler et al. 1999,
+// Table 34 (argon) and Lemmon et al. 2000, Table A2 (air). Gas, liquid and supercritical states, up
+// to each equation's highest pressure.
 struct PrintedDensity {
   Row gas;
   double kelvin, pascal;
@@ -112,6 +113,14 @@ constexpr PrintedDensity PrintedDensities[] = {
     {Methane, 600, 5e7, {134.47, 2}, false},
     {Methane, 420, 1e8, {277.63, 2}, false},
     {Methane, 620, 1e9, {503.16, 2}, false},  // where the equation turns back far above
+    {Argon, 83.814, 1e5, {1416.80, 2}, false},
+    {Argon, 700, 1e5, {0.68619, 5}, false},
+    {Argon, 150, 5e5, {16.605, 3}, false},
+    {Argon, 125, 2e6, {1122.34, 2}, false},
+    {Argon, 150, 4e6, {209.45, 2}, false},
+    {Argon, 675, 5e6, {35.123, 3}, false},
+    {Argon, 110, 1e8, {1494.28, 2}, false},
+    {Argon, 330, 1e9, {1764.39, 2}, false},
     {Air, 100, 101325, {0.12449, 5}, true},
     {Air, 500, 2e5, {0.048077, 6}, true},
     {Air, 130, 1e6, {1.0295, 4}, true},
@@ -131,7 +140,7 @@ TEST(ReferenceEquation, DensityMatchesThePublishedTablesToEveryDigit) {
 
 // Saturation tables printed by the publications, pressure in MPa (hydrogen: kPa) and densities
 // in kg/m^3 (nitrogen: mol/dm^3): Span et al. 2000, Span & Wagner 1996 Table 34, Setzmann &
-// Wagner 1991 Table 39, Leachman et al. 2009 Table 14.
+// Wagner 1991 Table 39, Tegeler et al. 1999 Table 33, Leachman et al. 2009 Table 14.
 struct PrintedSaturation {
   Row gas;
   double kelvin;
@@ -153,6 +162,9 @@ constexpr PrintedSaturation PrintedSaturations[] = {
     {Methane, 160, {1.5921, 4}, {336.31, 2}, {25.382, 3}},
     {Methane, 180, {3.2852, 4}, {276.23, 2}, {61.375, 3}},
     {Methane, 190, {4.5186, 4}, {200.78, 2}, {125.18, 2}},
+    {Argon, 90, {0.13351, 5}, {1378.63, 2}, {7.4362, 4}},
+    {Argon, 120, {1.2130, 4}, {1162.82, 2}, {60.144, 3}},
+    {Argon, 150, {4.7346, 4}, {680.43, 2}, {394.50, 2}},
     {Hydrogen, 13.957, {7.358, 3}, {77.004, 3}, {0.12985, 5}},
     {Hydrogen, 20, {90.717, 3}, {71.265, 3}, {1.2059, 4}},
     {Hydrogen, 30, {804.32, 2}, {54.538, 3}, {10.445, 3}},
@@ -169,12 +181,18 @@ TEST(ReferenceEquation, SaturationMatchesThePublishedTablesToEveryDigit) {
     ExpectRoundsTo(s.saturation.liquidKgPerM3 * perMol, c.liquid);
     ExpectRoundsTo(s.saturation.vapourKgPerM3 * perMol, c.vapour);
   }
+  // Schmidt & Wagner 1985, Table 4, print the saturated densities alone (mol/dm^3).
+  const ReferenceSaturationOutcome oxygen = ReferenceSaturationAt(Oxygen, 150);
+  ASSERT_TRUE(oxygen.ok());
+  const double perMol = 1 / (1000 * ReferenceSourceOf(Oxygen)->kgPerMol);
+  ExpectRoundsTo(oxygen.saturation.liquidKgPerM3 * perMol, {21.1096, 4});
+  ExpectRoundsTo(oxygen.saturation.vapourKgPerM3 * perMol, {6.71701, 5});
 }
 
 // Where no table of the equation itself is at hand: the fluid files' triple-point states
-// (sat_min), normal boiling points (101.325 kPa) from the NIST Chemistry WebBook, and for
-// ammonia the tables of Tillner-Roth, Harms-Watzenberg & Baehr 1993, the previous reference
-// equation; pressure in Pa, densities in kg/m^3, within 0.1 %.
+// (sat_min); for oxygen the tables of Stewart, Jacobsen & Wagner 1991 and for ammonia those of
+// Tillner-Roth, Harms-Watzenberg & Baehr 1993, each the other reference equation of its gas;
+// pressure in Pa, densities in kg/m^3, within 0.1 %.
 struct SaturationCase {
   Row gas;
   double kelvin, pascal, liquid, vapour;
@@ -183,10 +201,10 @@ struct SaturationCase {
 constexpr SaturationCase Saturations[] = {
     {Helium, 2.1768, 5039.330381, 146.016303, 1.174398098},
     {Neon, 24.56, 43417.23246, 1249.634226, 4.419125242},
-    {Argon, 83.806, 68892.47708, 1416.765561, 4.054680153},
-    {Argon, 87.302, 101325, 1395.4, 5.7735},
     {Oxygen, 54.361, 146.2776471, 1306.076806, 0.01035819022},
-    {Oxygen, 90.188, 101325, 1141.2, 4.4671},
+    {Oxygen, 80, 30120, 37.203 * 31.9988, 0.045891 * 31.9988},  // printed in mol/dm^3
+    {Oxygen, 120, 1022300, 30.434 * 31.9988, 1.2284 * 31.9988},
+    {Oxygen, 140, 2787800, 25.415 * 31.9988, 3.6487 * 31.9988},
     {Ammonia, 195.495, 6055.813575, 733.8486629, 0.06373157},
     {Ammonia, 273.15, 429380, 638.57, 3.4567},
     {Ammonia, 323.15, 2034030, 562.86, 15.785},
