@@ -36,6 +36,7 @@ struct Ancillary {
   AncillaryForm form = AncillaryForm::None;
   bool overReducedT = false;
   double Tr = 0, reducing = 0;
+  double maxErrorPercent = 0;  // over its whole range, as the transcription states it
   int count = 0;
   std::array<double, 8> n{}, t{};
 };

@@ -20,10 +20,11 @@ constexpr int MaxExponent = 12;
 
 // Within this of the critical temperature the saturation solve is left to the ancillaries.
 constexpr double AncillaryOnlyK = 0.5;
-// How far the ancillaries may be trusted for the phase decision; closer to the saturation line
-// than this, the saturation is solved.
-constexpr double PressureMargin = 0.01;
-constexpr double DensityMargin = 0.02;
+// How far the ancillaries may be trusted for the phase decision: closer to the saturation line
+// than three times their stated error (and at least 0.1 %), the saturation is solved.
+double Margin(const Ancillary& a) {
+  return std::max(0.03 * a.maxErrorPercent, 0.001);
+}
 
 // The equation along one temperature: every factor that depends on tau alone is taken once, so a
 // density solve pays only for the density-dependent parts.
@@ -90,33 +91,41 @@ class Isotherm {
   void AddNonAnalytic(Residual& r, const NonAnalyticTerm& t, double delta) const {
     const double x = delta - 1, x2 = x * x;
     const double ib = 1 / (2 * t.beta);
-    const double theta = (1 - tau_) + t.A * std::pow(x2, ib);
-    const double big = theta * theta + t.B * std::pow(x2, t.a);
+    const Powers pa = PowersOf(x2, ib), pb = PowersOf(x2, t.a);
+    const double theta = (1 - tau_) + t.A * pa.p0;
+    const double big = theta * theta + t.B * pb.p0;
+    if (big <= 0) return;  // the critical point itself, where Delta^b and its slope vanish
     const double psi = std::exp(-t.C * x2 - t.D * (tau_ - 1) * (tau_ - 1));
     const double psi1 = -2 * t.C * x * psi;
     const double psi2 = (2 * t.C * x2 - 1) * 2 * t.C * psi;
-    if (big <= 0) {  // the critical point itself, where Delta^b and its slope vanish
-      return;
-    }
     // dDelta/ddelta over (delta - 1), which stays finite at delta = 1.
-    const double slopeOverX =
-        t.A * theta * (2 / t.beta) * std::pow(x2, ib - 1) + 2 * t.B * t.a * std::pow(x2, t.a - 1);
+    const double slopeOverX = t.A * theta * (2 / t.beta) * pa.p1 + 2 * t.B * t.a * pb.p1;
     const double big1 = x * slopeOverX;
-    const double big2 =
-        slopeOverX +
-        x2 * (4 * t.B * t.a * (t.a - 1) * std::pow(x2, t.a - 2) +
-              2 * t.A * t.A / (t.beta * t.beta) * std::pow(std::pow(x2, ib - 1), 2) +
-              t.A * theta * 4 / t.beta * (ib - 1) * std::pow(x2, ib - 2));
-    const double db = std::pow(big, t.b);
-    const double db1 = t.b * std::pow(big, t.b - 1) * big1;
-    const double db2 =
-        t.b * (std::pow(big, t.b - 1) * big2 + (t.b - 1) * std::pow(big, t.b - 2) * big1 * big1);
+    // Table 32's (delta - 1)^2 times powers of (delta - 1)^2 taken as one power, which stays
+    // finite at delta = 1 where the power alone would not.
+    const double big2 = slopeOverX + 4 * t.B * t.a * (t.a - 1) * pb.p1 +
+                        2 * t.A * t.A / (t.beta * t.beta) * pa.p0 * pa.p1 +
+                        t.A * theta * 4 / t.beta * (ib - 1) * pa.p1;
+    const Powers pd = PowersOf(big, t.b);
+    const double db = pd.p0;
+    const double db1 = t.b * pd.p1 * big1;
+    const double db2 = t.b * (pd.p1 * big2 + (t.b - 1) * pd.p2 * big1 * big1);
     const double first = db * (psi + delta * psi1) + db1 * delta * psi;
-    const double second = db * (2 * psi1 + delta * psi2) + 2 * db1 * (psi + delta * psi1) +
-                          db2 * delta * psi;
+    const double second =
+        db * (2 * psi1 + delta * psi2) + 2 * db1 * (psi + delta * psi1) + db2 * delta * psi;
     r.a += t.n * db * delta * psi;
     r.d1 += t.n * delta * first;
     r.d2 += t.n * delta * delta * second;
+  }
+
+  // x^e, x^(e-1) and x^(e-2) from one power where x > 0.
+  struct Powers {
+    double p0, p1, p2;
+  };
+  static Powers PowersOf(double x, double e) {
+    if (!(x > 0)) return {std::pow(x, e), std::pow(x, e - 1), std::pow(x, e - 2)};
+    const double p0 = std::pow(x, e);
+    return {p0, p0 / x, p0 / (x * x)};
   }
 
   const ReferenceData& g_;
@@ -167,7 +176,7 @@ MolarSaturation Ancillaries(const ReferenceData& g, double kelvin) {
 
 // Equal pressure and Gibbs energy in both phases, by Newton's method in the two reduced
 // densities from the ancillaries' values.
-MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
+MolarSaturation SolveSaturation(const ReferenceData& g, double kelvin) {
   MolarSaturation start = Ancillaries(g, kelvin);
   if (g.pseudoPure || kelvin > g.criticalK - AncillaryOnlyK) return start;
   const Isotherm iso(g, kelvin);
@@ -194,6 +203,19 @@ MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
   return start;  // not converged: what the publication's ancillaries give
 }
 
+// A calculation and its chart ask for the saturation at the same temperature again and again:
+// each thread keeps the last one of each gas.
+MolarSaturation Saturation(const ReferenceData& g, double kelvin) {
+  struct Cached {
+    double kelvin = NAN;
+    MolarSaturation saturation{};
+  };
+  thread_local std::array<Cached, GasCount> cache{};
+  Cached& c = cache[static_cast<std::size_t>(&g - ReferenceTables.data())];
+  if (c.kelvin != kelvin) c = {kelvin, SolveSaturation(g, kelvin)};
+  return c.saturation;
+}
+
 // Newton's method in delta kept inside a bracket lo < root < hi, halving where a step would
 // leave it.
 double SolveDelta(const Isotherm& iso, double pascal, double lo, double hi, double delta) {
@@ -205,24 +227,30 @@ double SolveDelta(const Isotherm& iso, double pascal, double lo, double hi, doub
       hi = delta;
     }
     double next = delta - (p - pascal) / slope;
+    if (slope > 0 && std::abs(next - delta) <= 1e-13 * delta) return next;
     if (!(slope > 0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (std::abs(next - delta) <= 1e-13 * delta) return next;
     delta = next;
   }
   return NAN;
 }
 
-// The smallest density above from at which the pressure exceeds pascal, growing by factor while
-// the pressure keeps rising; NaN where it turns down first.
-double Above(const Isotherm& iso, double pascal, double from, double factor) {
+// A bracket lo < root < hi of the first density above from at which the pressure reaches
+// pascal, growing by factor while the pressure keeps rising; hi is NaN where it turns down first.
+struct Bracket {
+  double lo, hi;
+};
+
+Bracket Above(const Isotherm& iso, double pascal, double from, double factor) {
+  double lo = 0;
   double delta = from;
   for (int step = 0; step < 200; ++step) {
     const auto [p, slope] = iso.PressureAndSlope(delta);
-    if (p > pascal) return delta;
-    if (!(slope > 0)) return NAN;
+    if (p > pascal) return {lo, delta};
+    if (!(slope > 0)) break;
+    lo = delta;
     delta *= factor;
   }
-  return NAN;
+  return {lo, NAN};
 }
 
 ReferenceOutcome Refused(ReferenceRefusal why) {
@@ -237,7 +265,7 @@ ReferencePhase PhaseBelowTop(const ReferenceData& g, double kelvin, double pasca
     if (pascal > sat.bubblePascal) return ReferencePhase::Liquid;
     return pascal > sat.pascal ? ReferencePhase::TwoPhase : ReferencePhase::Gas;
   }
-  if (std::abs(pascal / sat.pascal - 1) < PressureMargin) sat = Saturation(g, kelvin);
+  if (std::abs(pascal / sat.pascal - 1) < Margin(g.pressure)) sat = Saturation(g, kelvin);
   return pascal > sat.pascal ? ReferencePhase::Liquid : ReferencePhase::Gas;
 }
 
@@ -264,23 +292,30 @@ double LeverPascal(const MolarSaturation& s, double molPerM3) {
   return s.pascal + f * (s.bubblePascal - s.pascal);
 }
 
+// Far above the critical density some equations turn back and cross the pressure again; the
+// search walks up from no denser than the critical density, so that it meets the first crossing.
 double SolveMolar(const ReferenceData& g, const Isotherm& iso, double pascal, ReferencePhase phase,
                   const MolarSaturation& sat) {
   const double rr = g.reducingMolPerM3;
-  const double ideal = iso.IdealDelta(pascal);
   if (phase == ReferencePhase::TwoPhase) return LeverMolPerM3(sat, pascal);
+  Bracket b{};
+  double start = 0;
   if (phase == ReferencePhase::Liquid) {
     double lo = sat.liquid / rr;
     while (iso.Pressure(lo) >= pascal && lo > 0.5 * sat.liquid / rr) lo *= 0.995;
-    const double hi = Above(iso, pascal, lo, 1.05);
-    return rr * SolveDelta(iso, pascal, lo, hi, lo);
+    b = Above(iso, pascal, lo, 1.05);
+    b.lo = std::max(b.lo, lo);
+    start = b.lo;
+  } else if (phase == ReferencePhase::Gas && sat.vapour > 0) {  // below the saturation top
+    b = Above(iso, pascal, sat.vapour / rr, 1.01);
+    b.lo = 0;
+    start = std::min(iso.IdealDelta(pascal), 0.9 * b.hi);
+  } else {
+    b = Above(iso, pascal, std::min(iso.IdealDelta(pascal), 1.0), 1.5);
+    start = std::min(iso.IdealDelta(pascal), 0.5 * (b.lo + b.hi));
+    if (!(start > b.lo)) start = 0.5 * (b.lo + b.hi);
   }
-  if (phase == ReferencePhase::Gas && sat.vapour > 0) {  // below the saturation line's top
-    const double hi = Above(iso, pascal, sat.vapour / rr, 1.01);
-    return rr * SolveDelta(iso, pascal, 0, hi, std::min(ideal, 0.9 * hi));
-  }
-  const double hi = Above(iso, pascal, ideal, 2);
-  return rr * SolveDelta(iso, pascal, 0, hi, std::min(ideal, 0.9 * hi));
+  return rr * SolveDelta(iso, pascal, b.lo, b.hi, start);
 }
 
 }  // namespace
@@ -290,9 +325,10 @@ const ReferenceSource* ReferenceSourceOf(std::size_t gasRow) {
     std::array<ReferenceSource, GasCount> s{};
     for (std::size_t k = 0; k < GasCount; ++k) {
       const ReferenceData& g = ReferenceTables[k];
-      s[k] = {g.shortName, g.citation,  g.transcription, g.criticalK, g.criticalPa,
-              g.criticalMolPerM3 * g.kgPerMol, g.kgPerMol, g.gasConstant, g.minK, g.maxK,
-              g.maxPa,     g.pseudoPure};
+      s[k] = {g.shortName, g.citation,    g.transcription,
+              g.criticalK, g.criticalPa,  g.criticalMolPerM3 * g.kgPerMol,
+              g.kgPerMol,  g.gasConstant, g.minK,
+              g.maxK,      g.maxPa,       g.pseudoPure};
     }
     return s;
   }();
@@ -352,8 +388,8 @@ ReferenceOutcome ReferencePressure(std::size_t gasRow, double kelvin, double kgP
   ReferencePhase phase = ReferencePhase::Gas;
   if (kelvin < TopK(*g)) {
     MolarSaturation sat = Ancillaries(*g, kelvin);
-    const bool near = molar > sat.vapour * (1 - DensityMargin) &&
-                      molar < sat.liquid * (1 + DensityMargin);
+    const bool near = molar > sat.vapour * (1 - Margin(g->vapour)) &&
+                      molar < sat.liquid * (1 + Margin(g->liquid));
     if (near) sat = Saturation(*g, kelvin);
     if (molar > sat.vapour && molar < sat.liquid) {
       phase = ReferencePhase::TwoPhase;

@@ -65,8 +65,9 @@ ReferenceOutcome ReferencePressure(std::size_t gasRow, double kelvin, double kgP
 // root above the vapour pressure, the gas root below it. Exactly at saturation the vapour.
 ReferenceOutcome ReferenceDensity(std::size_t gasRow, double kelvin, double pascal);
 
-// The phase at a temperature and absolute pressure, as ReferenceDensity decides it; a state of
-// given pressure is never two-phase except air's between its dew and bubble lines.
+// The phase at a temperature and absolute pressure, as ReferenceDensity decides it, without
+// solving for the density (kgPerM3 stays 0); a state of given pressure is never two-phase except
+// air's between its dew and bubble lines.
 ReferenceOutcome ReferencePhaseAt(std::size_t gasRow, double kelvin, double pascal);
 
 struct ReferenceSaturation {
@@ -80,7 +81,8 @@ struct ReferenceSaturation {
 // Saturation at a temperature from minK up to the critical temperature (air: the maxcondentherm,
 // where the dew line ends): equal pressure and Gibbs energy in both phases, solved from the
 // publication's ancillary equations, which alone give it within 0.5 K of the critical point.
-// Refused outside that range (NoState above the critical temperature).
+// Refused outside that range (NoState above the critical temperature). Each thread keeps the
+// last solved saturation of each gas, so a calculation and its chart solve it once a temperature.
 struct ReferenceSaturationOutcome {
   ReferenceRefusal refusal = ReferenceRefusal::None;
   ReferenceSaturation saturation;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes model/ReferenceTables.cpp from CoolProp's fluid files (MIT licence).
 
-Usage: scripts/reference_tables.py DATA_DIR > model/ReferenceTables.cpp
+Usage: scripts/reference_tables.py DATA_DIR > model/ReferenceTables.cpp && make format
 
 DATA_DIR holds one JSON fluid file per gas as CoolProp's fluid library transcribes the reference
 equations of state. Only the residual Helmholtz energy, the reducing and critical states, the
@@ -82,8 +82,10 @@ def ancillary(a):
         raise SystemExit("an ancillary with more than 8 terms")
     n = ", ".join(num(x) for x in a["n"])
     t = ", ".join(num(x) for x in a["t"])
+    error = num(a.get("max_abserror_percentage", 1))
     return (f"{{AncillaryForm::{kinds[a['type']]}, {'true' if a['using_tau_r'] else 'false'}, "
-            f"{num(a['T_r'])}, {num(a['reducing_value'])}, {len(a['n'])}, {{{n}}}, {{{t}}}}}")
+            f"{num(a['T_r'])}, {num(a['reducing_value'])}, {error}, {len(a['n'])}, {{{n}}}, "
+            f"{{{t}}}}}")
 
 
 def gas(data_dir, file, name, short, citation):

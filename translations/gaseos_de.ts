@@ -646,6 +646,10 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
         <source>Files and settings</source>
         <translation>Dateien und Einstellungen</translation>
     </message>
+    <message>
+        <source>How far the equation is from the real gas</source>
+        <translation>Wie weit die Gleichung vom realen Gas abweicht</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -646,6 +646,10 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
         <source>Files and settings</source>
         <translation>Archivos y ajustes</translation>
     </message>
+    <message>
+        <source>How far the equation is from the real gas</source>
+        <translation>Cuánto se aparta la ecuación del gas real</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -646,6 +646,10 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
         <source>Files and settings</source>
         <translation>Fichiers et réglages</translation>
     </message>
+    <message>
+        <source>How far the equation is from the real gas</source>
+        <translation>Écart entre l&apos;équation et le gaz réel</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -15,6 +15,7 @@ namespace {
     QT_TRANSLATE_NOOP("Manual", "Gas EOS Calculator — User Manual"),
     QT_TRANSLATE_NOOP("Manual", "What it computes"),
     QT_TRANSLATE_NOOP("Manual", "Where the results can be trusted"),
+    QT_TRANSLATE_NOOP("Manual", "How far the equation is from the real gas"),
     QT_TRANSLATE_NOOP("Manual", "A worked example"),
     QT_TRANSLATE_NOOP("Manual", "The chart"),
     QT_TRANSLATE_NOOP("Manual", "The keyboard"),
@@ -63,6 +64,7 @@ QDialog* MakeManualWindow(QWidget* parent) {
   auto* text = new QTextBrowser(window);
   text->setObjectName(QStringLiteral("ManualText"));
   text->setAccessibleName(QApplication::translate("ManualWindow", "User manual"));
+  text->setSearchPaths({QStringLiteral(":/")});  // the manual's images, built in beside it
   text->setMarkdown(Manual());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
