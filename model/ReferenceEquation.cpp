@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/ReferenceData.h"
 
@@ -175,10 +176,9 @@ MolarSaturation Ancillaries(const ReferenceData& g, double kelvin) {
 }
 
 // Equal pressure and Gibbs energy in both phases, by Newton's method in the two reduced
-// densities from the ancillaries' values.
-MolarSaturation SolveSaturation(const ReferenceData& g, double kelvin) {
-  MolarSaturation start = Ancillaries(g, kelvin);
-  if (g.pseudoPure || kelvin > g.criticalK - AncillaryOnlyK) return start;
+// densities from the ancillaries' values; none where it does not converge.
+std::optional<MolarSaturation> SolvedSaturation(const ReferenceData& g, double kelvin) {
+  const MolarSaturation start = Ancillaries(g, kelvin);
   const Isotherm iso(g, kelvin);
   double dl = start.liquid / g.reducingMolPerM3, dv = start.vapour / g.reducingMolPerM3;
   for (int step = 0; step < 50; ++step) {
@@ -197,10 +197,55 @@ MolarSaturation SolveSaturation(const ReferenceData& g, double kelvin) {
     dv = nv;
     if (std::abs(sl) < 1e-12 * dl && std::abs(sv) < 1e-12 * dv) {
       const double p = iso.Pressure(dv);
-      return {p, p, dl * g.reducingMolPerM3, dv * g.reducingMolPerM3, false};
+      return MolarSaturation{p, p, dl * g.reducingMolPerM3, dv * g.reducingMolPerM3, false};
     }
   }
-  return start;  // not converged: what the publication's ancillaries give
+  return std::nullopt;
+}
+
+// How far the solved line lies from the ancillaries where the band of ancillaries alone begins,
+// per gas, as ratios of pressure, liquid and vapour density; found once.
+struct BandEdge {
+  double pascal = 1, liquid = 1, vapour = 1;
+};
+
+const BandEdge& EdgeOf(const ReferenceData& g) {
+  static const std::array<BandEdge, GasCount> edges = [] {
+    std::array<BandEdge, GasCount> all{};
+    for (std::size_t k = 0; k < GasCount; ++k) {
+      const ReferenceData& gas = ReferenceTables[k];
+      if (gas.pseudoPure) continue;
+      const double kelvin = gas.criticalK - AncillaryOnlyK;
+      const MolarSaturation anc = Ancillaries(gas, kelvin);
+      if (const std::optional<MolarSaturation> solved = SolvedSaturation(gas, kelvin)) {
+        all[k] = {solved->pascal / anc.pascal, solved->liquid / anc.liquid,
+                  solved->vapour / anc.vapour};
+      }
+    }
+    return all;
+  }();
+  return edges[static_cast<std::size_t>(&g - ReferenceTables.data())];
+}
+
+// Beside the critical point the ancillaries alone, scaled to meet the solved line at the band's
+// edge and fading to themselves at the critical point: an ancillary's own error (neon's is
+// 0.4 % there) would otherwise put a step into the vapour-pressure curve.
+MolarSaturation NearCritical(const ReferenceData& g, double kelvin) {
+  MolarSaturation s = Ancillaries(g, kelvin);
+  const BandEdge& edge = EdgeOf(g);
+  const double w = std::clamp((g.criticalK - kelvin) / AncillaryOnlyK, 0.0, 1.0);
+  s.pascal *= std::pow(edge.pascal, w);
+  s.bubblePascal = s.pascal;
+  s.liquid *= std::pow(edge.liquid, w);
+  s.vapour *= std::pow(edge.vapour, w);
+  return s;
+}
+
+MolarSaturation SolveSaturation(const ReferenceData& g, double kelvin) {
+  if (g.pseudoPure) return Ancillaries(g, kelvin);
+  if (kelvin > g.criticalK - AncillaryOnlyK) return NearCritical(g, kelvin);
+  // Not converged: what the publication's ancillaries give.
+  return SolvedSaturation(g, kelvin).value_or(Ancillaries(g, kelvin));
 }
 
 // A calculation and its chart ask for the saturation at the same temperature again and again:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/GasTable.h"
+#include "model/ReferenceEquation.h"
 
 namespace {
 
@@ -19,17 +20,12 @@ struct Correlation {
   std::array<Term, 5> terms;
 };
 
-constexpr std::array<Correlation, GasCount> Correlations{{
-    // Helium-4: the ancillary equation that accompanies the equation of state of Ortiz-Vega,
-    // "A New Wide Range Equation of State for Helium-4", doctoral dissertation, Texas A&M
-    // University (2013). Below the lambda point, 2.1768 K (Donnelly & Barenghi, J. Phys. Chem.
-    // Ref. Data 27, 1217 (1998)), the liquid is superfluid and the curve ends there.
-    {{2.1768, 5.1953, 227.61}, {{{-3.8357, 1}, {1.7062, 1.5}, {-0.71231, 1.25}, {1.0862, 2.8}}}},
-    // Neon: the ancillary equation that accompanies the equation of state of Katti, Jacobsen,
-    // Stewart & Jahangiri, Adv. Cryog. Eng. 31, 1189-1197 (1986), with its triple and critical
-    // points.
-    {{24.556, 44.4918, 2678.6},
-     {{{-5.5805, 1}, {0.068795, 1.5}, {5.4840, 2.3}, {-8.3760, 2.8}, {3.4276, 3.4}}}},
+// Helium and neon have none here: the ancillary equations of Ortiz-Vega (2013) and of Katti et
+// al. (1986) lie up to 0.14 % and 0.39 % from the saturation of their gases' reference equations
+// (Ortiz Vega et al., Thol et al. 2019), so that saturation itself is their vapour pressure.
+constexpr std::size_t FirstCorrelated = 2;
+
+constexpr std::array<Correlation, GasCount - FirstCorrelated> Correlations{{
     // Argon: Tegeler, Span & Wagner, J. Phys. Chem. Ref. Data 28, 779-850 (1999).
     {{83.8058, 150.687, 4863.0},
      {{{-5.9409785, 1}, {1.3553888, 1.5}, {-0.46497607, 2}, {-1.5399043, 4.5}}}},
@@ -61,8 +57,12 @@ constexpr std::array<Correlation, GasCount> Correlations{{
 }  // namespace
 
 std::optional<SaturationRange> SaturationRangeOf(std::size_t gasRow) {
-  if (gasRow >= Correlations.size()) return std::nullopt;
-  return Correlations[gasRow].range;
+  if (gasRow >= GasCount) return std::nullopt;
+  if (gasRow < FirstCorrelated) {
+    const ReferenceSource* source = ReferenceSourceOf(gasRow);
+    return SaturationRange{source->minK, source->criticalK, source->criticalPa / 1000};
+  }
+  return Correlations[gasRow - FirstCorrelated].range;
 }
 
 std::optional<double> VapourPressureKPa(std::size_t gasRow, double kelvin) {
@@ -70,10 +70,15 @@ std::optional<double> VapourPressureKPa(std::size_t gasRow, double kelvin) {
   if (!range || !std::isfinite(kelvin) || kelvin < range->lowK || kelvin > range->criticalK) {
     return std::nullopt;
   }
+  if (gasRow < FirstCorrelated) {
+    const ReferenceSaturationOutcome sat = ReferenceSaturationAt(gasRow, kelvin);
+    if (!sat.ok()) return std::nullopt;
+    return sat.saturation.pascal / 1000;
+  }
   // kelvin <= Tc keeps theta at 0 or above, so no power of a negative number is taken.
   const double theta = 1 - kelvin / range->criticalK;
   double sum = 0;
-  for (const Term& term : Correlations[gasRow].terms)
+  for (const Term& term : Correlations[gasRow - FirstCorrelated].terms)
     sum += term.n * std::pow(theta, term.exponent);
   return range->criticalKPa * std::exp(range->criticalK / kelvin * sum);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/GasTable.h"
 #include "model/ReferenceEquation.h"
 
 namespace {
@@ -412,6 +413,18 @@ TEST(ReferenceEquation, SaturationBesideTheCriticalPointComesFromTheAncillaries)
   EXPECT_TRUE(near.saturation.fromAncillaries);
   // The two meet: 0.1 K further up the line the pressure rises by about 17 kPa.
   EXPECT_NEAR(near.saturation.pascal - solved.saturation.pascal, 16.7e3, 1e3);
+  // Where the ancillaries take over they meet the solved line without a step, for every gas
+  // with a critical point (neon's ancillary alone lies 0.4 % below it there).
+  for (std::size_t row = 0; row < GasCount; ++row) {
+    const ReferenceSource* source = ReferenceSourceOf(row);
+    if (source->pseudoPure) continue;
+    const double edge = source->criticalK - 0.5;
+    const ReferenceSaturationOutcome below = ReferenceSaturationAt(row, edge - 1e-6);
+    const ReferenceSaturationOutcome above = ReferenceSaturationAt(row, edge + 1e-6);
+    ASSERT_TRUE(below.ok() && above.ok()) << row;
+    EXPECT_NEAR(above.saturation.pascal, below.saturation.pascal, 1e-5 * below.saturation.pascal)
+        << row;
+  }
   EXPECT_LT(near.saturation.pascal, ReferenceSourceOf(CarbonDioxide)->criticalPa);
 }
 
