@@ -1,6 +1,7 @@
 // The window on real widgets: layout, focus, the toolkit's traps and the wiring of each event.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -76,6 +77,8 @@ class MainWindowTest : public QObject, protected WindowFixture {
   void failedChartLeavesChartAndSliderAlone();
   void readoutFailureEmptiesThePressure();
   void axisEndLabelsShowTheNumbersFirstDigits();
+  void longMessagesShowWhole_data();
+  void longMessagesShowWhole();
   void exitClosesTheWindow();
 
  private:
@@ -620,6 +623,58 @@ void MainWindowTest::axisEndLabelsShowTheNumbersFirstDigits() {
   QCOMPARE(start->toolTip(), "32.123456789");
   QCOMPARE(Find<QLabel>("Label4(4)")->text(), "40");  // fits: shown whole, no tooltip
   QVERIFY(Find<QLabel>("Label4(4)")->toolTip().isEmpty());
+}
+
+void MainWindowTest::longMessagesShowWhole_data() {
+  QTest::addColumn<QStringList>("typed");  // field, text, field, text, ...
+  QTest::addColumn<QString>("then");       // the control clicked, or Tab when empty
+  QTest::addColumn<int>("width");          // the window's, pixels
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<bool>("wide");  // whether the message is wider than its line
+  const QStringList partlyLiquid{"Gaz", "Carbon Dioxide", "Farenheit", "70", "Litre",
+                                 "2",   "Gram",           "1000"};
+  const int restored = Px(form::RestoredSize.width);
+  QTest::newRow("two notes, 1600 wide") << partlyLiquid << "Calcul" << 1600 << "Notes" << true;
+  QTest::newRow("two notes, restored") << partlyLiquid << "Calcul" << restored << "Notes" << true;
+  QTest::newRow("decimal comma, restored")
+      << QStringList{"Gram", "1,5"} << QString() << restored << "Status" << true;
+  QTest::newRow("short note") << QStringList{"Litre", "12 L"} << QString() << 1600 << "Notes"
+                              << false;
+}
+
+// The status bar grows to hold a message on as many lines as it takes, inside the window; a
+// message that takes more than one line is whole in its tooltip and its accessible
+// description too.
+void MainWindowTest::longMessagesShowWhole() {
+  QFETCH(QStringList, typed);
+  QFETCH(QString, then);
+  QFETCH(int, width);
+  QFETCH(QString, line);
+  QFETCH(bool, wide);
+  window->resize(width, 1000);
+  QTRY_COMPARE(window->width(), width);
+  for (qsizetype i = 0; i + 1 < typed.size(); i += 2) Do(drive->Type(typed[i], typed[i + 1]));
+  Do(then.isEmpty() ? drive->Tab() : drive->Click(then));
+  auto* label = Find<QLabel>(line);
+  const QString whole = label->text();
+  QVERIFY(!whole.isEmpty());
+  const auto needed = [label, &whole] {
+    const QRect room = label->contentsRect();
+    return label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
+                                             whole);
+  };
+  QTRY_VERIFY2(needed().height() <= label->contentsRect().height(),
+               qPrintable(QString("%1 of %2 pixels shown of \"%3\"")
+                              .arg(label->contentsRect().height())
+                              .arg(needed().height())
+                              .arg(whole)));
+  QVERIFY(needed().width() <= label->contentsRect().width());
+  const QRect inWindow(label->mapTo(window.get(), QPoint()), label->size());
+  QVERIFY(window->rect().contains(inWindow));
+  QCOMPARE(label->toolTip(), wide ? whole : QString());
+  const QString described =
+      QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
+  QCOMPARE(described == whole, wide);
 }
 
 void MainWindowTest::exitClosesTheWindow() {

@@ -100,6 +100,24 @@ QImage PdfPage(const QString& path) {
   return QImage(png + ".png");
 }
 
+struct Word {
+  QString text;
+  QRectF box;  // in points from the page's top left corner
+};
+
+// The words of a PDF in reading order, each with its box as poppler finds it.
+QList<Word> PdfWords(const QString& path) {
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  QList<Word> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(Run(PDFTOTEXT, {"-bbox", path, "-"}))) {
+    const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+    words.append({m.captured(5), QRectF(from, to)});
+  }
+  return words;
+}
+
 QByteArray FileStart(const QString& path, int size) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -172,6 +190,8 @@ class ResultMenusTest : public QObject, protected WindowFixture {
   void sheetHoldsTheCalculationAndTheGasConstants();
   void sheetPageShowsTheChartWhenOneIsDrawn_data();
   void sheetPageShowsTheChartWhenOneIsDrawn();
+  void sheetDrawsTheChartAsTheWindowDoes_data();
+  void sheetDrawsTheChartAsTheWindowDoes();
   void paperFollowsTheLocale_data();
   void paperFollowsTheLocale();
   void printSendsTheSheetToThePrinterSetUp();
@@ -934,6 +954,68 @@ void ResultMenusTest::sheetPageShowsTheChartWhenOneIsDrawn() {
     QCOMPARE(red, 0);
     QVERIFY(!PdfText(folder->filePath("sheet.pdf")).contains("Temp."));
   }
+}
+
+void ResultMenusTest::sheetDrawsTheChartAsTheWindowDoes_data() {
+  QTest::addColumn<QString>("chartedGrams");  // typed before the chart; empty: the solved mass
+  QTest::addColumn<bool>("saysAnother");
+  QTest::newRow("right after the calculation") << "" << false;
+  QTest::newRow("for another mass") << "900" << true;
+}
+
+// On a page of 1200 dots to the inch the chart keeps the proportions the window gives it: its
+// legend, in the small face of the axis labels, stays smaller than the axis title and inside the
+// chart. The solved mass stands in its field cut to six decimals, which is what the chart reads.
+void ResultMenusTest::sheetDrawsTheChartAsTheWindowDoes() {
+  QFETCH(QString, chartedGrams);
+  QFETCH(bool, saysAnother);
+  Do(drive->Type("Gaz", "Air"));
+  Do(drive->Type("Farenheit", "70"));
+  Do(drive->Type("Psi", "3000"));
+  Do(drive->Type("Litre", "11.1"));
+  Do(drive->Click("Calcul"));
+  QVERIFY2(Status().isEmpty(), qPrintable(Status()));
+  QVERIFY2(Text("Gram").contains('.'), qPrintable(Text("Gram")));
+  if (!chartedGrams.isEmpty()) Do(drive->Type("Gram", chartedGrams));
+  Do(drive->Type("Start_F", "-40"));
+  Do(drive->Tab());
+  Do(drive->Choose("Stop_F", "120"));
+  Do(drive->Click("calcul_range"));
+  QVERIFY2(Status().isEmpty(), qPrintable(Status()));
+  Answer("sheet.pdf");
+  Action("actionExportSheet")->trigger();
+
+  const QList<Word> words = PdfWords(folder->filePath("sheet.pdf"));
+  QStringList texts;
+  for (const Word& w : words) texts << w.text;
+  QCOMPARE(texts.join(' ').contains("drawn for another gas, mass or volume"), saysAnother);
+  // The first word of the text, followed by its second one when it has two.
+  const auto at = [&words](const QString& first, const QString& second = {}) {
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+      if (words[i].text == first && (second.isEmpty() || words[i + 1].text == second)) return i;
+    }
+    return qsizetype{-1};
+  };
+  const qsizetype gauge = at("gauge", "pressure");
+  const qsizetype temp = at("Temp.");
+  QVERIFY(gauge >= 0 && temp >= 0);
+  const QRectF legend = words[gauge].box.united(words[gauge + 1].box);
+  const QRectF axis = words[temp].box;
+  QVERIFY2(
+      legend.height() < axis.height() && legend.height() > axis.height() / 2,
+      qPrintable(
+          QString("legend %1 pt high, axis title %2 pt").arg(legend.height()).arg(axis.height())));
+  // The temperature labels share the axis title's line; the last one ends near the chart's edge.
+  qreal axisEnd = 0;
+  for (const Word& w : words) {
+    if (qAbs(w.box.top() - axis.top()) < 1) axisEnd = std::max(axisEnd, w.box.right());
+  }
+  QVERIFY2(legend.left() > axis.left() && legend.right() < axisEnd && legend.bottom() < axis.top(),
+           qPrintable(QString("legend from %1 to %2, axis from %3 to %4")
+                          .arg(legend.left())
+                          .arg(legend.right())
+                          .arg(axis.left())
+                          .arg(axisEnd)));
 }
 
 void ResultMenusTest::paperFollowsTheLocale_data() {

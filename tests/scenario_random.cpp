@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -314,6 +315,11 @@ int RunRandomSessions(std::uint32_t seed, long count, Windows windows) {
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(PrintProgress);
 #endif
+  // The style keeps what it draws in Qt's process-wide pixmap cache, under keys that name the
+  // palette, which each fresh window makes anew. Qt 6.4 holds on to some 12 KiB for each window
+  // of a run, however small the cache's limit and even when it is cleared; without the cache a
+  // long run measures the windows themselves.
+  QPixmapCache::setCacheLimit(0);
   std::mt19937 rng(seed);
   Tally tally;
   long done = 0, passed = 0, failed = 0;

@@ -278,18 +278,23 @@ void ChartBox::DrawLegend(QPainter& painter) const {
                  .arg(QString::fromStdString(TextOf(std::round(*plan_->liquidBelowF * 10) / 10)));
   }
   painter.save();
-  painter.setFont(pressureLabels_[0]->font());
-  const QFontMetrics metrics(painter.font());
-  const int lineHeight = metrics.height();
-  int width = 0;
+  // The painter draws in the box's pixels, but sizes a font in points by its device's dots to
+  // the inch: on a 1200 dpi page the legend would be twelve times the size of the labels, which
+  // draw at the box's own resolution.
+  QFont font = pressureLabels_[0]->font();
+  font.setPointSizeF(font.pointSizeF() * logicalDpiY() / painter.device()->logicalDpiY());
+  painter.setFont(font);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const qreal lineHeight = metrics.height();
+  qreal width = 0;
   for (const QString& t : texts) width = std::max(width, metrics.horizontalAdvance(t));
   const QRectF box(PxF(PlotTwips.x()) + 4, PxF(PlotTwips.y()) + 4, width + 34,
-                   static_cast<qreal>(lineHeight * texts.size() + 6));
+                   lineHeight * static_cast<qreal>(texts.size()) + 6);
   painter.setPen(QPen(GridInk, 0));
   painter.setBrush(palette().window());
   painter.drawRect(box);
   for (int i = 0; i < texts.size(); ++i) {
-    const qreal y = box.top() + 3 + lineHeight * i + lineHeight / 2.0;
+    const qreal y = box.top() + 3 + lineHeight * i + lineHeight / 2;
     if (i < 2) {
       QPen sample =
           i == 0 ? QPen(DashInk, DashWidthPx) : QPen(VapourInk, VapourWidthPx, Qt::DotLine);

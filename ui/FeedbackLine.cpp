@@ -4,8 +4,10 @@
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +69,53 @@ void InstallLineFactory() {
 
 }  // namespace
 
+// A line's text, wrapped to the line's width. A text wider than the line also shows whole in its
+// tooltip and its accessible description, which otherwise says what the line is for.
+class FeedbackLine::LineText : public QLabel {
+ public:
+  // The line's message is a notification; the property must be set before anything asks for
+  // the label's accessible interface, which is made once.
+  LineText(QWidget* parent, const QString& name, const QString& purpose, bool message)
+      : QLabel(parent), purpose_(purpose) {
+    setProperty(LineProperty, message);
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    // Beside a line of other text, each starts at the top.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The line's width is the status bar's to give, never the text's to take.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setAccessibleDescription(purpose);
+  }
+
+  void SetText(const QString& text) {
+    setText(text);
+    Describe();
+  }
+
+  // As tall as the text wrapped to the width the line has now. Layouts that asked for a height
+  // for a width would size the status bar for the narrowest width the line could have.
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override { return {0, heightForWidth(std::max(width(), 1))}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) updateGeometry();
+    Describe();
+  }
+
+ private:
+  void Describe() {
+    const bool wide = fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+    setToolTip(wide ? text() : QString());
+    setAccessibleDescription(wide ? text() : purpose_);
+  }
+
+  QString purpose_;
+};
+
 FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
     : QWidget(bar), tone_(tone) {
   InstallLineFactory();
@@ -83,30 +132,20 @@ FeedbackLine::FeedbackLine(QStatusBar* bar, const QString& name, Tone tone)
   icon_ = new QLabel(this);
   icon_->setObjectName(name + QStringLiteral("Icon"));
   icon_->hide();
-  text_ = new QLabel(this);
-  text_->setObjectName(name);
-  text_->setProperty(LineProperty, true);
-  text_->setTextFormat(Qt::PlainText);
-  text_->setAccessibleDescription(Description(tone));
-  // A long message is cut at the window's edge rather than widening the window.
-  text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  text_ = new LineText(this, name, Description(tone), true);
   if (tone == Tone::Error) {
     QFont bold = text_->font();
     bold.setBold(true);
     text_->setFont(bold);
   }
-  outOfDate_ = new QLabel(this);
-  outOfDate_->setObjectName(name + QStringLiteral("OutOfDate"));
-  outOfDate_->setTextFormat(Qt::PlainText);
+  outOfDate_ = new LineText(this, name + QStringLiteral("OutOfDate"), tr("out of date"), false);
   QFont struck = text_->font();
   struck.setStrikeOut(true);
   outOfDate_->setFont(struck);
-  outOfDate_->setAccessibleDescription(tr("out of date"));
-  outOfDate_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   outOfDate_->hide();
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 0, 2, 0);
-  row->addWidget(icon_);
+  row->addWidget(icon_, 0, Qt::AlignTop);
   row->addWidget(text_, 1);
   row->addWidget(outOfDate_, 1);
   // Hidden before it joins the bar, which would show it.
@@ -124,9 +163,11 @@ void FeedbackLine::Show(const QString& text) {
 
 void FeedbackLine::Show(const QString& text, const QString& outOfDate) {
   const bool changed = text != text_->text();
-  text_->setText(text);
-  outOfDate_->setText(outOfDate);
+  text_->SetText(text);
+  outOfDate_->SetText(outOfDate);
   outOfDate_->setVisible(!outOfDate.isEmpty());
+  // Only notes out of date: they take the whole line rather than its second half.
+  static_cast<QBoxLayout*>(layout())->setStretchFactor(text_, text.isEmpty() ? 0 : 1);
   const bool shown = !text.isEmpty() || !outOfDate.isEmpty();
   // An information line coming into view is announced by its showing.
   const bool appearing = tone_ == Tone::Information && shown && isHidden();

@@ -2,9 +2,10 @@
 // The lines of the status bar: Status says why something could not be done, with an error icon
 // on a light red ground; Notes shows doubts, with a warning icon on a light yellow ground; an
 // information line says that something asked for was done, in the window's own colours, and
-// takes room only while it says so. Screen readers hear of all of them: each line is a
-// notification whose name is its message, and each message is announced as the notification
-// showing.
+// takes room only while it says so. A message wider than its line wraps, and the status bar
+// grows to hold it; such a message is also whole in its tooltip and accessible description.
+// Screen readers hear of all of them: each line is a notification whose name is its message, and
+// each message is announced as the notification showing.
 
 #include <QString>
 #include <QWidget>
@@ -31,8 +32,10 @@ class FeedbackLine : public QWidget {
   QString Text() const;
 
  private:
+  class LineText;
+
   Tone tone_;
   QLabel* icon_ = nullptr;
-  QLabel* text_ = nullptr;
-  QLabel* outOfDate_ = nullptr;
+  LineText* text_ = nullptr;
+  LineText* outOfDate_ = nullptr;
 };

@@ -16,10 +16,12 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/NumberText.h"
 #include "logic/Calculator.h"
 #include "logic/ChartData.h"
+#include "logic/Panel.h"
 #include "ui/CalculationSheet.h"
 #include "ui/ChartBox.h"
 #include "ui/ChartExport.h"
@@ -63,6 +65,19 @@ QString WithSuffix(QString path, const QString& filter, const QStringList& filte
   }
   if (path.endsWith(QLatin1Char('.'))) path.chop(1);
   return path + QLatin1Char('.') + FilterSuffixes(filter).value(0);
+}
+
+// Whether a chart read `charted` for the calculation's value of this field: the value itself, as
+// it was typed, or the solved one as its field shows it, cut to the field's decimals.
+bool ChartedFor(double charted, const CalculationRecord& r, Field field) {
+  const GasState& s = r.state;
+  if (charted == (field == Field::Grams ? s.MassG : s.VolumeL)) return true;
+  GasState shown = r.state;
+  const Outcome<std::vector<FieldText>> texts = ShowResults(shown, r.solved, {});
+  if (!texts) return false;
+  return std::any_of(texts->begin(), texts->end(), [&](const FieldText& t) {
+    return t.field == field && ValueOf(t.text) == charted;
+  });
 }
 
 }  // namespace
@@ -195,13 +210,13 @@ CalculationSheet ResultMenus::SheetData() const {
 // The chart is drawn from the fields as they stood at Calculate range, which need not be the
 // calculation's; a sheet filed with both must say when they differ.
 QString ResultMenus::ChartCaption(const ChartPlan& plan, const CalculationRecord& r) const {
-  const GasState& s = r.state;
   QString caption =
       tr("Gauge pressure of %1 g of %2 in %3 L from %4 °F to %5 °F: %6 psi to %7 psi.")
           .arg(QNumber(plan.gram), GasText({plan.gasRow, false}), QNumber(plan.litre),
                QNumber(plan.start), QNumber(plan.stop), QText(plan.endPressures[0]),
                QText(plan.endPressures[1]));
-  if (plan.gasRow != r.GasRow() || plan.gram != s.MassG || plan.litre != s.VolumeL) {
+  if (plan.gasRow != r.GasRow() || !ChartedFor(plan.gram, r, Field::Grams) ||
+      !ChartedFor(plan.litre, r, Field::Litres)) {
     caption +=
         ' ' + tr("The chart was drawn for another gas, mass or volume than the calculation.");
   }
