@@ -66,6 +66,10 @@
         <source>liquid below %1 °F</source>
         <translation>flüssig unter %1 °F</translation>
     </message>
+    <message>
+        <source>reference equation</source>
+        <translation>Referenzgleichung</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackLine</name>

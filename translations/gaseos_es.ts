@@ -66,6 +66,10 @@
         <source>liquid below %1 °F</source>
         <translation>líquido por debajo de %1 °F</translation>
     </message>
+    <message>
+        <source>reference equation</source>
+        <translation>ecuación de referencia</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackLine</name>

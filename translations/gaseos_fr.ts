@@ -66,6 +66,10 @@
         <source>liquid below %1 °F</source>
         <translation>liquide sous %1 °F</translation>
     </message>
+    <message>
+        <source>reference equation</source>
+        <translation>équation de référence</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackLine</name>

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
@@ -25,8 +28,10 @@ const QColor TemperatureInk(0, 128, 0);
 const QColor GridInk(192, 192, 192);
 const QColor DashInk(255, 0, 0);
 const QColor VapourInk(128, 0, 160);
+const QColor ReferenceInk(0, 110, 110);
 constexpr qreal DashWidthPx = 3;
 constexpr qreal VapourWidthPx = 2;
+constexpr qreal ReferenceWidthPx = 1;
 // The plot box, twips: the curve and the vapour-pressure line stay inside it.
 const QRectF PlotTwips(825, 600, 7575 - 825, 4725 - 600);
 constexpr qreal FocusFrameWidthPx = 2;
@@ -45,6 +50,12 @@ void Colour(QWidget* w, const QColor& ink, const QColor& ground) {
   colours.setColor(QPalette::WindowText, ink);
   colours.setColor(QPalette::Window, ground);
   w->setPalette(colours);
+}
+
+QPen VapourPen() {
+  QPen dots(VapourInk, VapourWidthPx, Qt::DotLine);
+  dots.setCapStyle(Qt::FlatCap);
+  return dots;
 }
 
 bool InPlot(float y) {
@@ -227,7 +238,10 @@ void ChartBox::DrawLines(QPainter& painter) const {
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
   for (const LineShape& line : dashes_) draw(line);
-  DrawVapourLine(painter);
+  if (plan_) {
+    DrawCurve(painter, plan_->vapourY, VapourPen());
+    DrawCurve(painter, plan_->referenceY, QPen(ReferenceInk, ReferenceWidthPx));
+  }
   DrawLegend(painter);
   if (hasFocus()) {
     const QColor mark =
@@ -238,23 +252,20 @@ void ChartBox::DrawLines(QPainter& painter) const {
   }
 }
 
-// Dotted through the sweep's points, wherever the gas has a vapour pressure and the line lies
-// inside the plot.
-void ChartBox::DrawVapourLine(QPainter& painter) const {
-  if (!plan_) return;
+// A line through the sweep's points at these heights, wherever it has one and inside the plot:
+// the vapour pressure dotted, the reference equation's tank thin and solid.
+void ChartBox::DrawCurve(QPainter& painter, std::span<const float> heights, const QPen& pen) const {
   painter.save();
   painter.setClipRect(QRectF(PxF(PlotTwips.x()), PxF(PlotTwips.y()), PxF(PlotTwips.width()),
                              PxF(PlotTwips.height())));
-  QPen dots(VapourInk, VapourWidthPx, Qt::DotLine);
-  dots.setCapStyle(Qt::FlatCap);
-  painter.setPen(dots);
+  painter.setPen(pen);
   QPolygonF run;
   const auto flush = [&painter, &run] {
     if (run.size() > 1) painter.drawPolyline(run);
     run.clear();
   };
-  for (std::size_t k = 0; k < plan_->vapourY.size(); ++k) {
-    const float y = plan_->vapourY[k];
+  for (std::size_t k = 0; k < heights.size(); ++k) {
+    const float y = heights[k];
     if (!std::isfinite(y)) {
       flush();
       continue;
@@ -265,17 +276,25 @@ void ChartBox::DrawVapourLine(QPainter& painter) const {
   painter.restore();
 }
 
-// The key to the two lines, in the plot's top left corner, where a pressure that rises with
-// the temperature leaves room; the vapour-pressure line only when some of it is shown.
+// The key to the lines, in the plot's top left corner, where a pressure that rises with the
+// temperature leaves room; a line only when some of it is shown.
 void ChartBox::DrawLegend(QPainter& painter) const {
   if (!plan_) return;
-  const bool vapour =
-      std::any_of(plan_->vapourY.begin(), plan_->vapourY.end(), [](float y) { return InPlot(y); });
-  QStringList texts{tr("gauge pressure")};
-  if (vapour) texts << tr("vapour pressure");
+  const auto shown = [](const auto& heights) {
+    return std::any_of(heights.begin(), heights.end(), [](float y) { return InPlot(y); });
+  };
+  QPen dash(DashInk, DashWidthPx);
+  dash.setCapStyle(Qt::FlatCap);
+  QList<std::pair<QString, std::optional<QPen>>> entries{{tr("gauge pressure"), dash}};
+  if (shown(plan_->referenceY)) {
+    entries.push_back({tr("reference equation"), QPen(ReferenceInk, ReferenceWidthPx)});
+  }
+  if (shown(plan_->vapourY)) entries.push_back({tr("vapour pressure"), VapourPen()});
   if (plan_->liquidBelowF) {
-    texts << tr("liquid below %1 °F")
-                 .arg(QString::fromStdString(TextOf(std::round(*plan_->liquidBelowF * 10) / 10)));
+    entries.push_back(
+        {tr("liquid below %1 °F")
+             .arg(QString::fromStdString(TextOf(std::round(*plan_->liquidBelowF * 10) / 10))),
+         std::nullopt});
   }
   painter.save();
   // The painter draws in the box's pixels, but sizes a font in points by its device's dots to
@@ -287,23 +306,20 @@ void ChartBox::DrawLegend(QPainter& painter) const {
   const QFontMetricsF metrics(painter.font(), painter.device());
   const qreal lineHeight = metrics.height();
   qreal width = 0;
-  for (const QString& t : texts) width = std::max(width, metrics.horizontalAdvance(t));
+  for (const auto& entry : entries) width = std::max(width, metrics.horizontalAdvance(entry.first));
   const QRectF box(PxF(PlotTwips.x()) + 4, PxF(PlotTwips.y()) + 4, width + 34,
-                   lineHeight * static_cast<qreal>(texts.size()) + 6);
+                   lineHeight * static_cast<qreal>(entries.size()) + 6);
   painter.setPen(QPen(GridInk, 0));
   painter.setBrush(palette().window());
   painter.drawRect(box);
-  for (int i = 0; i < texts.size(); ++i) {
+  for (int i = 0; i < entries.size(); ++i) {
     const qreal y = box.top() + 3 + lineHeight * i + lineHeight / 2;
-    if (i < 2) {
-      QPen sample =
-          i == 0 ? QPen(DashInk, DashWidthPx) : QPen(VapourInk, VapourWidthPx, Qt::DotLine);
-      sample.setCapStyle(Qt::FlatCap);
-      painter.setPen(sample);
+    if (const std::optional<QPen>& sample = entries[i].second) {
+      painter.setPen(*sample);
       painter.drawLine(QLineF(box.left() + 4, y, box.left() + 26, y));
     }
     painter.setPen(TitleInk);
-    painter.drawText(QPointF(box.left() + 30, y + metrics.ascent() / 2.0 - 1), texts[i]);
+    painter.drawText(QPointF(box.left() + 30, y + metrics.ascent() / 2.0 - 1), entries[i].first);
   }
   painter.restore();
 }

@@ -5,11 +5,13 @@
 // it with a frame, and hands the keys that move a slider to the readout's slider.
 
 #include <QAbstractSlider>
+#include <QPen>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "logic/ChartPlan.h"
 
@@ -55,7 +57,7 @@ class ChartBox : public QWidget {
 
  private:
   void DrawLines(QPainter& painter) const;
-  void DrawVapourLine(QPainter& painter) const;
+  void DrawCurve(QPainter& painter, std::span<const float> heights, const QPen& pen) const;
   void DrawLegend(QPainter& painter) const;
   void BuildLines();
   void BuildLabels();
