@@ -47,6 +47,9 @@ struct ReadoutView {
   std::string temperature;
   std::string pressure;
   bool differsFromChart = false;  // the gas, mass or volume are not the chart's
+  // The reference equation's pressure of the same tank there, as the pressure is shown; empty
+  // where it gives none.
+  std::string referencePressure;
 };
 
 struct CalculatePlace {

@@ -64,9 +64,12 @@ void Calculator::Readout(int value, bool withChart) {
   ChartInputsSeen drawn = chartInputs_;
   drawn.start.clear();
   drawn.stop.clear();
-  ReadoutView view{r.temperature, {}, chart_ && now != drawn};
+  ReadoutView view{r.temperature, {}, chart_ && now != drawn, {}};
   const bool refused = Refuses({Field::Grams, Field::Litres});
-  if (!refused && r.pressure) view.pressure = *r.pressure;
+  if (!refused && r.pressure) {
+    view.pressure = *r.pressure;
+    view.referencePressure = r.referencePressure.value_or("");
+  }
   answer_.readout = view;
   if (refused) return;
   // A chart that starts where there is no gas state is drawn all the same: its note says so.

@@ -416,18 +416,24 @@ Readout ReadSlider(const GasState& constants, const GasTable& t, std::int16_t va
   std::string temperature = degrees >= std::numeric_limits<std::int16_t>::min()
                                 ? TextOf(static_cast<std::int16_t>(degrees))
                                 : TextOf(static_cast<double>(degrees));
-  if (!GasNamed(t, gas, shown)) return {temperature, Fault::NoGasChosen, s};
+  if (!GasNamed(t, gas, shown)) return {temperature, Fault::NoGasChosen, s, std::nullopt};
   if (!PositiveAmounts(ValueOf(litres), ValueOf(grams))) {
-    return {temperature, Fault::NoMassOrVolume, s};
+    return {temperature, Fault::NoMassOrVolume, s, std::nullopt};
   }
   Outcome<double> tempF = StrictValue(temperature);
-  if (!tempF) return {temperature, tempF.fault(), s};
+  if (!tempF) return {temperature, tempF.fault(), s, std::nullopt};
   s.TempF = *tempF;
   Done d = CalcPressure(s, t, ValueOf(litres), ValueOf(grams));
-  if (!d) return {temperature, PressureFault(d.fault()), s};
-  if (!(s.PressAtm > 0)) return {temperature, Fault::NoGasState, s};
+  if (!d) return {temperature, PressureFault(d.fault()), s, std::nullopt};
+  if (!(s.PressAtm > 0)) return {temperature, Fault::NoGasState, s, std::nullopt};
   std::string pressure = ReadoutText(s.PsiGauge);
-  return {std::move(temperature), std::move(pressure), s};
+  std::optional<std::string> reference;
+  const auto row = static_cast<std::size_t>(s.GasIndex);
+  if (const auto ref =
+          ReferenceTankPressure(row, s.TempF, ValueOf(grams), ValueOf(litres), s.Patm)) {
+    reference = ReadoutText(ref->psiGauge);
+  }
+  return {std::move(temperature), std::move(pressure), s, std::move(reference)};
 }
 
 Outcome<ChartRow> ChartRowAt(const ChartPlan& plan, const GasState& constants, const GasTable& t,

@@ -123,6 +123,7 @@ struct Readout {
   std::string temperature;
   Outcome<std::string> pressure;
   GasState state;
+  std::optional<std::string> referencePressure;  // the reference equation's, shown the same way
 };
 Readout ReadSlider(const GasState& s, const GasTable& t, std::int16_t value, std::string_view gas,
                    std::string_view litres, std::string_view grams, ShownGasNames shown = {});
