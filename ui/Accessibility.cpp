@@ -130,10 +130,11 @@ QString Text(const char* source) {
 }
 
 // An arrow key on a closed list chooses the next entry with no other sign than the entry itself.
+// An editable list's text part says its new text itself.
 void SayArrowedEntries(QComboBox& box) {
+  if (box.isEditable()) return;
   QObject::connect(&box, &QComboBox::currentIndexChanged, &box, [&box](int row) {
-    const bool focused = box.hasFocus() || (box.isEditable() && box.lineEdit()->hasFocus());
-    if (row < 0 || box.view()->isVisible() || !focused) return;
+    if (row < 0 || box.view()->isVisible() || !box.hasFocus()) return;
     Announce(&box, box.itemText(row));
   });
 }

@@ -85,7 +85,7 @@ class Heard:
         """Waits for announcements matching the patterns `wanted`, in order, and no other."""
         wait_for(f"the announcements {wanted} (heard {self.announced})",
                  lambda: len(self.announced) >= len(wanted))
-        pump(0.5)
+        pump(0.5 if wanted else 1.0)
         check(len(self.announced) == len(wanted)
               and all(re.fullmatch(p, a) for p, a in zip(wanted, self.announced)),
               f"announced {self.announced}, as {wanted}")
@@ -298,6 +298,18 @@ def pascals_follow_psi(said):
     check(abs(pascals / PSI_IN_PA - psi) < 1e-5, f"{pascals} Pa is {psi} psi")
 
 
+def arrowed_gas_says_itself(w, heard):
+    """Down on the closed gas list writes the next gas into its text part, whose change a
+    screen reader reads: no announcement says it a second time."""
+    gas_text = w.find("text", "Gas")
+    w.focus(gas_text)
+    heard.clear()
+    press("Down")
+    wait_for("a gas in the gas text", lambda: text(gas_text) != "")
+    heard.expect([])
+    check(name(w.find("combo box", "Gas")) == "Gas", "the gas box keeps its name")
+
+
 def fill_in_the_worked_example(w, heard):
     """Calculate comes into view, and says so, once the gas, 70 °F, 10 L and 100 g are in."""
     gas = w.find("combo box", "Gas")
@@ -493,6 +505,7 @@ def main():
     units_are_heard(w)
     empty_fields_say_so(w)
     refuses_edits(w)
+    arrowed_gas_says_itself(w, heard)
     result_is_spoken(w, heard)
     return_in_a_field_speaks_the_result(w, heard)
     no_dropped_characters(w)
