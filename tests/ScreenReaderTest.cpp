@@ -72,6 +72,7 @@ class ScreenReaderTest : public QObject, protected WindowFixture {
   void calculateSaysWhatItComputes_data();
   void calculateSaysWhatItComputes();
   void readoutIsOneSentence();
+  void aLineEditsTextIsOneAttributeRun();
   void chartDescriptionSummarisesTheChart();
 
  private:
@@ -315,6 +316,27 @@ void ScreenReaderTest::chartDescriptionSummarisesTheChart() {
   const QRegularExpressionMatch match = summary.match(description);
   QVERIFY2(match.hasMatch(), qPrintable(description));
   QCOMPARE(std::floor(match.captured(1).toDouble()), 141.0);
+}
+
+// A reader joins the attribute runs from the first start to the last end to find the text's
+// language; an empty run at each offset ended one short and dropped the last character. So for
+// a form's field and for any other line edit, a file dialog's name say.
+void ScreenReaderTest::aLineEditsTextIsOneAttributeRun() {
+  Type("Gram", "100");
+  QLineEdit other(window.get());
+  other.setText(QStringLiteral("1000 g.pdf"));
+  for (QLineEdit* box : {Find<QLineEdit>("Gram"), &other}) {
+    QAccessibleTextInterface* text = Face(box)->textInterface();
+    QVERIFY(text != nullptr);
+    const int count = text->characterCount();
+    QCOMPARE(count, box->text().size());
+    for (int offset = 0; offset < count; ++offset) {
+      int start = -1, end = -1;
+      text->attributes(offset, &start, &end);
+      QCOMPARE(std::pair(start, end), std::pair(0, count));
+    }
+    QCOMPARE(text->text(0, count), box->text());
+  }
 }
 
 QTEST_MAIN(ScreenReaderTest)
