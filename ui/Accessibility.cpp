@@ -3,11 +3,13 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 
 #include "ui/AccessibleBoxes.h"
@@ -66,20 +68,39 @@ QAccessibleInterface* FormBoxes(const QString& /*className*/, QObject* object) {
   return nullptr;
 }
 
-// The slider tells its moves by its description, the readout sentence; the bare value change
-// that the scroll bar reports as well would be heard first, as a number.
 QAccessible::UpdateHandler forwarded = nullptr;
+QPointer<QObject> focusTold;  // the control whose focus was told last
 
-void QuietSliderValues(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::ValueChanged && event->object() != nullptr &&
-      event->object()->objectName() == QLatin1String(SliderName())) {
-    return;
+// What a screen reader would mishear. The slider tells its moves by the readout sentence, which
+// is announced; the bare value change that the scroll bar reports as well would be heard first,
+// as a number. A line edit taking the focus moves its caret and selects its text before its
+// focus is told: a reader takes the control as focused already then, and says nothing when the
+// focus is told, which for an empty field is nothing at all. The focus says the text and what
+// is selected of it.
+bool Misheard(const QAccessibleEvent* event) {
+  const QObject* object = event->object();
+  if (object == nullptr) return false;
+  switch (event->type()) {
+    case QAccessible::Focus:
+      focusTold = event->object();
+      return false;
+    case QAccessible::ValueChanged:
+      return object->objectName() == QLatin1String(SliderName());
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+      return object != focusTold && object == QApplication::focusWidget();
+    default:
+      return false;
   }
+}
+
+void TellInOrder(QAccessibleEvent* event) {
+  if (Misheard(event)) return;
   if (forwarded != nullptr) return forwarded(event);
   // Without a handler of its own, Qt hands the event to the platform's bridge.
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(QuietSliderValues);
+  QAccessible::installUpdateHandler(TellInOrder);
 }
 
 // While the form was being built its controls reported changes before they had their names, and
@@ -156,7 +177,7 @@ QString QuantityName(Unknown unknown) {
 void ExposeToAssistiveTechnology(QWidget* form) {
   static const bool installed = [] {
     QAccessible::installFactory(FormBoxes);
-    forwarded = QAccessible::installUpdateHandler(QuietSliderValues);
+    forwarded = QAccessible::installUpdateHandler(TellInOrder);
     return true;
   }();
   Q_UNUSED(installed);

@@ -63,12 +63,20 @@ class Heard:
     def __init__(self):
         self.announced = []
         self.values = []
+        self.texts = []  # (event, name) of focus, caret and selection events, in order
         pyatspi.Registry.registerEventListener(
-            self._hear, "object:state-changed:showing", "object:property-change:accessible-value")
+            self._hear, "object:state-changed:showing", "object:property-change:accessible-value",
+            "object:state-changed:focused", "object:text-caret-moved",
+            "object:text-selection-changed")
 
     def _hear(self, event):
         try:
-            if event.type.startswith("object:state-changed:showing"):
+            if event.type.startswith("object:state-changed:focused"):
+                if event.detail1:
+                    self.texts.append(("focused", event.source.name))
+            elif event.type.startswith("object:text"):
+                self.texts.append((event.type.split(":")[1], event.source.name))
+            elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                     self.announced.append(event.source.name)
             else:
@@ -80,6 +88,7 @@ class Heard:
         pump(0.3)
         self.announced.clear()
         self.values.clear()
+        self.texts.clear()
 
     def expect(self, wanted):
         """Waits for announcements matching the patterns `wanted`, in order, and no other."""
@@ -268,6 +277,21 @@ def units_are_heard(w):
         labels = [n for n in w.nodes() if n.getRoleName() == "label" and name(n) == caption
                   and stop.name in [name(t) for t in related(n, pyatspi.RELATION_LABEL_FOR)]]
         check(len(labels) == 1, f"'{caption}' is the label for the stop list")
+
+
+def focus_is_told_first(w, heard):
+    """Tab into a field: its focus is told before its caret moves or its text is selected. A
+    reader that hears of the caret first takes the field as focused already and says nothing of
+    it when the focus is told; for an empty field that is nothing at all."""
+    for start, field in (("Gas", "Pressure in psi gauge"),
+                         ("Pressure in pascals", "Temperature in degrees Celsius")):
+        w.focus(w.find("text", start))
+        heard.clear()
+        press("Tab")
+        wait_for(f"the focus on '{field}'", lambda: ("focused", field) in heard.texts)
+        pump(0.3)
+        told = [kind for kind, who in heard.texts if who == field]
+        check(told[0] == "focused", f"Tab into '{field}' tells {told}, the focus first")
 
 
 def empty_fields_say_so(w):
@@ -504,6 +528,7 @@ def main():
     read_every_name(w)
     units_are_heard(w)
     empty_fields_say_so(w)
+    focus_is_told_first(w, heard)
     refuses_edits(w)
     arrowed_gas_says_itself(w, heard)
     result_is_spoken(w, heard)
