@@ -260,6 +260,42 @@ QStringList ListBoxAccessible::actionNames() const {
          QAccessibleWidget::actionNames();
 }
 
+void* ListBoxAccessible::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface && !Box()->isEditable()) {
+    return static_cast<QAccessibleTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void ListBoxAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+}
+
+QString ListBoxAccessible::text(int startOffset, int endOffset) const {
+  if (startOffset > endOffset) return {};
+  return Box()->currentText().mid(startOffset, endOffset - startOffset);
+}
+
+int ListBoxAccessible::characterCount() const {
+  return static_cast<int>(Box()->currentText().size());
+}
+
+QRect ListBoxAccessible::characterRect(int /*offset*/) const {
+  return rect();
+}
+
+int ListBoxAccessible::offsetAtPoint(const QPoint& /*point*/) const {
+  return 0;
+}
+
+// One format for the whole entry, as for a field.
+QString ListBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  const int count = characterCount();
+  *startOffset = offset < 0 || offset >= count ? offset : 0;
+  *endOffset = offset < 0 || offset >= count ? offset : count;
+  return {};
+}
+
 void ListBoxAccessible::doAction(const QString& actionName) {
   if (actionName != QAccessibleActionInterface::showMenuAction() &&
       actionName != QAccessibleActionInterface::pressAction()) {

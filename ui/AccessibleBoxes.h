@@ -76,8 +76,10 @@ class TextBoxAccessible : public QAccessibleWidget,
 };
 
 // A drop-down list is called by what it chooses, not by the entry it holds: that entry is its
-// value. Its children are Qt's: the list of entries and, for an editable list, its text part.
-class ListBoxAccessible : public QAccessibleWidget {
+// value, and for a list that only allows a choice its text too, which is where a screen reader
+// reads a list's value. Its children are Qt's: the list of entries and, for an editable list,
+// its text part, which has the text.
+class ListBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ListBoxAccessible(QComboBox* box);
 
@@ -88,6 +90,22 @@ class ListBoxAccessible : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  // QAccessibleTextInterface: the entry chosen, read-only.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+  void removeSelection(int /*selectionIndex*/) override {}
+  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
   QComboBox* Box() const;

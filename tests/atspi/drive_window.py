@@ -453,6 +453,7 @@ def choices_are_spoken(w, heard):
     press(*["Down"] * 10)
     heard.expect([str(t) for t in range(48, 193, 16)])
     check(name(stop) == "Stop temperature in degrees Fahrenheit", "the stop list keeps its name")
+    check(text(stop) == "192", f"the stop list's text is its entry ({text(stop)!r})")
     entries = next(n for n in stop if n.getRoleName() == "list")
     chosen = [name(c) for c in entries if has(c, pyatspi.STATE_SELECTED)]
     check(chosen in ([], ["192"]), f"no other entry stands selected ({chosen})")
