@@ -158,6 +158,8 @@ Answer Calculator::GasChosen(std::size_t row) {
 Answer Calculator::StopChosen(std::string_view entry) {
   Begin();
   texts_[Field::Stop] = std::string(entry);
+  // The failure asked for a stop, and there is one now.
+  if (failure_ && failure_->id == MessageId::NoStopChosen && !entry.empty()) Succeed();
   return Finish();
 }
 

@@ -31,7 +31,7 @@ build=(build-essential "${build[@]}")
 mapfile -t test < <(sed -n 's/ <!nocheck>$//p' <<<"$build_depends")
 test+=(
   xvfb xauth mount
-  dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
   clang-format
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian

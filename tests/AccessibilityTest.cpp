@@ -32,7 +32,7 @@ const QList<Naming>& Namings() {
       {"Celsius", {"temperature", "celsius|°c"}},
       {"Farenheit", {"temperature", "fahrenheit|°f"}},
       {"Pasc", {"pressure", "pascal"}},
-      {"Psi", {"gauge pressure", "psi"}},
+      {"Psi", {"pressure", "psi gauge"}},
       {"Litre", {"volume", "liter|litre"}},
       {"Po_cu", {"volume", "cubic inch|cu.in"}},
       {"Gram", {"mass", "gram"}},
@@ -61,8 +61,7 @@ QString ControlName(const QAccessibleInterface* iface) {
 }
 
 // What a screen reader says for an object: the texts of the labels related to it, then its
-// name. On Linux a combo box's name is its current text, so its quantity can only come from a
-// related label.
+// name.
 QString Spoken(QAccessibleInterface* iface) {
   QStringList parts;
   for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
@@ -283,8 +282,11 @@ void AccessibilityTest::sliderArrowKeysMoveTheTemperatureTheirWay() {
       QAccessible::queryAccessibleInterface(slider)->valueInterface();
   QVERIFY(value != nullptr);
   QTest::keyClick(slider, static_cast<Qt::Key>(key));
-  QCOMPARE(value->currentValue().toInt(), middle + degrees);
-  QCOMPARE(qobject_cast<QLabel*>(Find("Label11"))->text(), QString::number(middle + degrees - 100));
+  // The value is the temperature the readout shows, not the thumb's place.
+  const int temperature = qobject_cast<QLabel*>(Find("Label11"))->text().toInt();
+  QCOMPARE(slider->value(), middle + degrees);
+  QCOMPARE(value->currentValue().toInt(), temperature);
+  QCOMPARE(temperature, middle + degrees - 100);
 }
 
 QTEST_MAIN(AccessibilityTest)

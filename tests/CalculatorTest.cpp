@@ -540,6 +540,22 @@ TEST_F(Chart, RefusesWhatCalculateRefuses) {
   EXPECT_EQ(Status(), Text(MessageOf(Fault::NoGasState)));
 }
 
+// The failure asked for a stop: choosing one answers it, and no other failure.
+TEST_F(Chart, ChoosingAStopClearsOnlyTheFailureThatAskedForIt) {
+  Range("Nitrogen", "10", "100", "32", "");
+  session.RangeClicked();
+  ASSERT_EQ(Status(), Text(MessageOf(Fault::NoStopChosen)));
+  const Answer chosen = session.StopChosen("192");
+  ASSERT_TRUE(chosen.status);
+  EXPECT_FALSE(chosen.status->failure);
+  Range("Nitrogen", "10", "0", "32", "192");
+  session.RangeClicked();
+  const std::string other = Status();
+  ASSERT_FALSE(other.empty());
+  EXPECT_FALSE(session.StopChosen("208").status);
+  EXPECT_EQ(Status(), other);
+}
+
 TEST_F(Chart, GoesOutOfDateWithItsInputsAndTheReadoutSaysSo) {
   Range("Nitrogen", "10", "100", "32", "192");
   Answer a = session.RangeClicked();

@@ -67,7 +67,7 @@ class MainWindowTest : public QObject, protected WindowFixture {
   void lostFocusIgnoresSwitchingWindowsAndMenus();
   void editingLbThenClickingCalculStillCalculates();
   void clickOnCalculHiddenByLeavingTheFieldSolvesNothing();
-  void hiddenFocusedCalculPassesTheFocusToNewton();
+  void hiddenFocusedCalculPassesTheFocusToTheResult();
   void clickingTheSliderFocusesItAndLeavesTheField();
 
   void failedCalculationChangesNoFieldAndKeepsItsMessage();
@@ -405,7 +405,7 @@ void MainWindowTest::editingLbThenClickingCalculStillCalculates() {
   // Hidden once, by the result that completes the inputs, and never under the click.
   QCOMPARE(calcul.hides, 1);
   QCOMPARE(calcul.shows, 0);
-  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Newton"));
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Psi"));
 
   GasTable table;
   GasState expected;
@@ -436,13 +436,15 @@ void MainWindowTest::clickOnCalculHiddenByLeavingTheFieldSolvesNothing() {
   QVERIFY(StatusText().isEmpty());
 }
 
-void MainWindowTest::hiddenFocusedCalculPassesTheFocusToNewton() {
+// The keyboard user goes on from the result, not from the empty Newton box that follows
+// Calculate in the Tab order.
+void MainWindowTest::hiddenFocusedCalculPassesTheFocusToTheResult() {
   EnterNitrogenPressureRow();
   Calcul()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Calcul(), Qt::Key_Space);
   QVERIFY(Text("Psi") != "0");
   QVERIFY(Calcul()->isHidden());
-  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Newton"));
+  QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Psi"));
 }
 
 void MainWindowTest::clickingTheSliderFocusesItAndLeavesTheField() {

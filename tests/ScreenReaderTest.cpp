@@ -72,6 +72,7 @@ class ScreenReaderTest : public QObject, protected WindowFixture {
   void calculateSaysWhatItComputes_data();
   void calculateSaysWhatItComputes();
   void readoutIsOneSentence();
+  void aLineEditsTextIsOneAttributeRun();
   void chartDescriptionSummarisesTheChart();
 
  private:
@@ -150,9 +151,8 @@ void ScreenReaderTest::everyCaptionBoxIsALabelOfTheControlsBesideIt() {
 void ScreenReaderTest::controlsAreLabelledByTheirCaptions_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QStringList>("captions");
-  QTest::addColumn<bool>("reciprocal");
-  const auto row = [](const char* control, QStringList captions, bool reciprocal = true) {
-    QTest::newRow(control) << QString::fromLatin1(control) << captions << reciprocal;
+  const auto row = [](const char* control, QStringList captions) {
+    QTest::newRow(control) << QString::fromLatin1(control) << captions;
   };
   row("Gaz", {"Text1(8)"});
   row("Celsius", {"Text1(9)", "Text1(10)"});
@@ -165,30 +165,25 @@ void ScreenReaderTest::controlsAreLabelledByTheirCaptions_data() {
   row("Lb", {"Text1(7)", "Text1(11)"});
   row("Newton", {"Text1(19)"});
   row("Start_F", {"Text1(14)", "Text1(15)"});
-  // Qt takes a plain list's labels only from QLabels whose buddy it is.
-  row("Stop_F", {"Text1(17)", "Text1(18)"}, false);
+  row("Stop_F", {"Text1(17)", "Text1(18)"});
 }
 
 // The gas box's text part is the one that takes the text and the focus, so it is the one named.
+// The control itself names none of its captions as its label: a screen reader would read the
+// first of them, the row's caption ("Pressure :"), in place of the name with the unit.
 void ScreenReaderTest::controlsAreLabelledByTheirCaptions() {
   QFETCH(QString, control);
   QFETCH(QStringList, captions);
-  QFETCH(bool, reciprocal);
   QWidget* w = Find(qPrintable(control));
   if (auto* box = qobject_cast<QComboBox*>(w); box != nullptr && box->isEditable()) {
     w = box->lineEdit();
   }
   QAccessibleInterface* iface = Face(w);
-  QStringList texts;
   for (const QString& name : captions) {
     auto* caption = Find<QLineEdit>(qPrintable(name));
-    texts << caption->text();
     QVERIFY2(Relates(Face(caption), QAccessible::Labelled, iface), qPrintable(name));
+    QVERIFY2(!NamesOf(iface, QAccessible::Label).contains(caption->text()), qPrintable(name));
   }
-  if (!reciprocal) return;
-  QStringList labels = NamesOf(iface, QAccessible::Label);
-  labels.removeAll(QStringLiteral("For range of temperature"));  // the frame labels its fields
-  QCOMPARE(labels, texts);
 }
 
 void ScreenReaderTest::captionsAndReadOnlyBoxesRefuseEditsFromOutside() {
@@ -321,6 +316,27 @@ void ScreenReaderTest::chartDescriptionSummarisesTheChart() {
   const QRegularExpressionMatch match = summary.match(description);
   QVERIFY2(match.hasMatch(), qPrintable(description));
   QCOMPARE(std::floor(match.captured(1).toDouble()), 141.0);
+}
+
+// A reader joins the attribute runs from the first start to the last end to find the text's
+// language; an empty run at each offset ended one short and dropped the last character. So for
+// a form's field and for any other line edit, a file dialog's name say.
+void ScreenReaderTest::aLineEditsTextIsOneAttributeRun() {
+  Type("Gram", "100");
+  QLineEdit other(window.get());
+  other.setText(QStringLiteral("1000 g.pdf"));
+  for (QLineEdit* box : {Find<QLineEdit>("Gram"), &other}) {
+    QAccessibleTextInterface* text = Face(box)->textInterface();
+    QVERIFY(text != nullptr);
+    const int count = text->characterCount();
+    QCOMPARE(count, box->text().size());
+    for (int offset = 0; offset < count; ++offset) {
+      int start = -1, end = -1;
+      text->attributes(offset, &start, &end);
+      QCOMPARE(std::pair(start, end), std::pair(0, count));
+    }
+    QCOMPARE(text->text(0, count), box->text());
+  }
 }
 
 QTEST_MAIN(ScreenReaderTest)

@@ -181,6 +181,7 @@ Part Typing(const QString& name, const QString& text) {
   Part p;
   p.writes = p.writesOnFailure = {name};
   p.input[name] = text;
+  if (name == "Stop_F" && !text.isEmpty()) p.answers = "Choose a stop temperature first";
   return p;
 }
 
@@ -210,10 +211,12 @@ Part Tabbing() {
 }
 
 // A handler clears Status when it succeeds and leaves its message there when it fails; typing
-// and choosing neither set nor clear it.
+// and choosing neither set nor clear it, but for choosing the stop that a failure asked for.
 std::optional<Violation> CheckPart(const Snapshot& before, const Snapshot& after, const Part& p) {
   const QString& status = after.at("Status");
-  if (!p.handler && status != before.at("Status")) {
+  const bool answered =
+      !p.answers.isEmpty() && before.at("Status") == p.answers && status.isEmpty();
+  if (!p.handler && status != before.at("Status") && !answered) {
     return Violation{"status",
                      QString("%1 runs no handler, yet it changed Status from \"%2\" to \"%3\"")
                          .arg(p.label, before.at("Status"), status),

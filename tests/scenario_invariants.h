@@ -43,6 +43,7 @@ struct Part {
   std::map<QString, QString> onlyTo;  // a name the part may rewrite only to this text
   std::map<QString, QString> failedShows;  // what these must show when the part fails
   QSet<QString> mayBeEmpty;                // what may also be left empty when it succeeds
+  QString answers;  // the failure that it answers, and may clear without a handler
 };
 
 Part Leaving(const QString& left, const Snapshot& before);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -45,10 +46,13 @@ Part Acting(const Action& a, const Snapshot& before) {
 // change leaves nothing before the action, so it is no boundary between the parts.
 class LeaveWatch {
  public:
-  explicit LeaveWatch(std::function<void()> left) {
+  // Only `from`, the control that had the focus as the action began, is left by it: a control
+  // the window gives the focus to on the way, in place of one that hides, is the window's.
+  LeaveWatch(const QWidget* from, std::function<void()> left) {
     static_cast<ScenarioApplication*>(qApp)->AfterLeaving =
-        [this, left = std::move(left)](const QWidget* control) {
+        [this, from, left = std::move(left)](const QWidget* control) {
           if (left_ || (control && control->isHidden())) return;
+          if (from && control && control != from) return;
           left();
           left_ = true;
         };
@@ -94,13 +98,14 @@ class Session {
 
 std::optional<Violation> Session::Do(const Action& a) {
   const QString left = window_.FocusName();
+  const QPointer<QWidget> from = QApplication::focusWidget();
   const Snapshot before = Take(window_);
   Snapshot afterLeaving = before;  // the boundary between the two parts of the action
   QString error;
   bool leftControl = false;
   QElapsedTimer clock;
   {
-    const LeaveWatch watch([&] { afterLeaving = Take(window_); });
+    const LeaveWatch watch(from.data(), [&] { afterLeaving = Take(window_); });
     clock.start();
     error = Perform(window_, a);
     leftControl = watch.Left();

@@ -319,10 +319,6 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
         <translation>Pascal</translation>
     </message>
     <message>
-        <source>Gauge pressure in psi</source>
-        <translation>Überdruck in psi</translation>
-    </message>
-    <message>
         <source>psi</source>
         <translation>psi</translation>
     </message>
@@ -469,6 +465,50 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     <message>
         <source>Scroll the form up and down</source>
         <translation>Formular auf- und abrollen</translation>
+    </message>
+    <message>
+        <source>Pressure in psi gauge</source>
+        <translation>Überdruck in psi</translation>
+    </message>
+    <message>
+        <source>Pressure %1 psi gauge, %2 pascals</source>
+        <translation>Überdruck %1 psi, %2 Pascal</translation>
+    </message>
+    <message>
+        <source>Volume %1 liters, %2 cubic inches</source>
+        <translation>Volumen %1 Liter, %2 Kubikzoll</translation>
+    </message>
+    <message>
+        <source>Mass %1 grams, %2 pounds</source>
+        <translation>Masse %1 Gramm, %2 Pfund</translation>
+    </message>
+    <message>
+        <source>Chart drawn: %1 to %2 °F, %3 to %4 psi</source>
+        <translation>Diagramm gezeichnet: %1 bis %2 °F, %3 bis %4 psi</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 verfügbar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>

@@ -319,10 +319,6 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
         <translation>Pa</translation>
     </message>
     <message>
-        <source>Gauge pressure in psi</source>
-        <translation>Presión manométrica en psi</translation>
-    </message>
-    <message>
         <source>psi</source>
         <translation>psi</translation>
     </message>
@@ -469,6 +465,50 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
     <message>
         <source>Scroll the form up and down</source>
         <translation>Desplazar el formulario en vertical</translation>
+    </message>
+    <message>
+        <source>Pressure in psi gauge</source>
+        <translation>Presión manométrica en psi</translation>
+    </message>
+    <message>
+        <source>Pressure %1 psi gauge, %2 pascals</source>
+        <translation>Presión manométrica %1 psi, %2 pascales</translation>
+    </message>
+    <message>
+        <source>Volume %1 liters, %2 cubic inches</source>
+        <translation>Volumen %1 litros, %2 pulgadas cúbicas</translation>
+    </message>
+    <message>
+        <source>Mass %1 grams, %2 pounds</source>
+        <translation>Masa %1 gramos, %2 libras</translation>
+    </message>
+    <message>
+        <source>Chart drawn: %1 to %2 °F, %3 to %4 psi</source>
+        <translation>Gráfico trazado: de %1 a %2 °F, de %3 a %4 psi</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
     </message>
 </context>
 <context>

@@ -319,10 +319,6 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
         <translation>pascals</translation>
     </message>
     <message>
-        <source>Gauge pressure in psi</source>
-        <translation>Pression relative en psi</translation>
-    </message>
-    <message>
         <source>psi</source>
         <translation>psi</translation>
     </message>
@@ -469,6 +465,50 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     <message>
         <source>Scroll the form up and down</source>
         <translation>Faire défiler le formulaire verticalement</translation>
+    </message>
+    <message>
+        <source>Pressure in psi gauge</source>
+        <translation>Pression relative en psi</translation>
+    </message>
+    <message>
+        <source>Pressure %1 psi gauge, %2 pascals</source>
+        <translation>Pression relative %1 psi, %2 pascals</translation>
+    </message>
+    <message>
+        <source>Volume %1 liters, %2 cubic inches</source>
+        <translation>Volume %1 litres, %2 pouces cubes</translation>
+    </message>
+    <message>
+        <source>Mass %1 grams, %2 pounds</source>
+        <translation>Masse %1 grammes, %2 livres</translation>
+    </message>
+    <message>
+        <source>Chart drawn: %1 to %2 °F, %3 to %4 psi</source>
+        <translation>Graphique tracé : de %1 à %2 °F, de %3 à %4 psi</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "ui/AccessibleBoxes.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
@@ -75,8 +78,8 @@ Relations CaptionAccessible::relations(QAccessible::Relation match) const {
   return all;
 }
 
-TextBoxAccessible::TextBoxAccessible(QLineEdit* box, QStringList captions)
-    : QAccessibleWidget(box, QAccessible::EditableText), captions_(std::move(captions)) {
+TextBoxAccessible::TextBoxAccessible(QLineEdit* box)
+    : QAccessibleWidget(box, QAccessible::EditableText) {
   addControllingSignal(QStringLiteral("textChanged(QString)"));
   addControllingSignal(QStringLiteral("returnPressed()"));
 }
@@ -94,9 +97,14 @@ void TextBoxAccessible::EditFromOutside(const QString& text) {
   (*taken)(text, ControlOf(Box())->hasFocus());
 }
 
+// An empty field says so before what it holds, where a screen reader would say nothing of its
+// text at all.
 QString TextBoxAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return Box()->text();
-  return QAccessibleWidget::text(t);
+  const QString own = QAccessibleWidget::text(t);
+  if (t != QAccessible::Description || !Box()->text().isEmpty()) return own;
+  const QString empty = QCoreApplication::translate("Form1", "empty");
+  return own.isEmpty() ? empty : empty + QLatin1Char('\n') + own;
 }
 
 void TextBoxAccessible::setText(QAccessible::Text t, const QString& text) {
@@ -110,14 +118,6 @@ QAccessible::State TextBoxAccessible::state() const {
   s.editable = !s.readOnly;
   s.selectableText = true;
   return s;
-}
-
-Relations TextBoxAccessible::relations(QAccessible::Relation match) const {
-  Relations all = QAccessibleWidget::relations(match);
-  if (match & QAccessible::Label) {
-    Relate(all, ControlOf(Box()), captions_, QAccessible::Label);
-  }
-  return all;
 }
 
 void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -189,9 +189,17 @@ void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
   Box()->setCursorPosition(startIndex);
 }
 
-// A line edit has one format for all of its text.
+// A line edit has one format for all of its text: one run from its start to its end. An empty
+// run at each offset would have a reader join the runs from the first start to the last end,
+// which is one short of the text's end, and drop the last character.
 QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = offset;
+  const int count = characterCount();
+  if (offset < 0 || offset >= count) {
+    *startOffset = *endOffset = offset;
+  } else {
+    *startOffset = 0;
+    *endOffset = count;
+  }
   return {};
 }
 
@@ -205,4 +213,139 @@ void TextBoxAccessible::insertText(int offset, const QString& text) {
 
 void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
   EditFromOutside(Box()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+ListBoxAccessible::ListBoxAccessible(QComboBox* box)
+    : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+QComboBox* ListBoxAccessible::Box() const {
+  return static_cast<QComboBox*>(widget());
+}
+
+QString ListBoxAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return Box()->currentText();
+  return QAccessibleWidget::text(t);
+}
+
+QAccessible::State ListBoxAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  s.expandable = true;
+  s.expanded = Box()->view()->isVisible();
+  s.editable = Box()->isEditable();
+  return s;
+}
+
+int ListBoxAccessible::childCount() const {
+  return Box()->isEditable() ? 2 : 1;
+}
+
+QAccessibleInterface* ListBoxAccessible::child(int index) const {
+  if (index == 0) return QAccessible::queryAccessibleInterface(Box()->view());
+  if (index == 1 && Box()->isEditable()) {
+    return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+  }
+  return nullptr;
+}
+
+int ListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == nullptr) return -1;
+  if (child->object() == Box()->view()) return 0;
+  if (Box()->isEditable() && child->object() == Box()->lineEdit()) return 1;
+  return -1;
+}
+
+QStringList ListBoxAccessible::actionNames() const {
+  return QStringList{QAccessibleActionInterface::showMenuAction(),
+                     QAccessibleActionInterface::pressAction()} +
+         QAccessibleWidget::actionNames();
+}
+
+void* ListBoxAccessible::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface && !Box()->isEditable()) {
+    return static_cast<QAccessibleTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void ListBoxAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+}
+
+QString ListBoxAccessible::text(int startOffset, int endOffset) const {
+  if (startOffset > endOffset) return {};
+  return Box()->currentText().mid(startOffset, endOffset - startOffset);
+}
+
+int ListBoxAccessible::characterCount() const {
+  return static_cast<int>(Box()->currentText().size());
+}
+
+QRect ListBoxAccessible::characterRect(int /*offset*/) const {
+  return rect();
+}
+
+int ListBoxAccessible::offsetAtPoint(const QPoint& /*point*/) const {
+  return 0;
+}
+
+// One format for the whole entry, as for a field.
+QString ListBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  const int count = characterCount();
+  *startOffset = offset < 0 || offset >= count ? offset : 0;
+  *endOffset = offset < 0 || offset >= count ? offset : count;
+  return {};
+}
+
+void ListBoxAccessible::doAction(const QString& actionName) {
+  if (actionName != QAccessibleActionInterface::showMenuAction() &&
+      actionName != QAccessibleActionInterface::pressAction()) {
+    return QAccessibleWidget::doAction(actionName);
+  }
+  if (Box()->view()->isVisible()) return Box()->hidePopup();
+  Box()->showPopup();
+}
+
+SliderAccessible::SliderAccessible(QAbstractSlider* slider, int offset)
+    : QAccessibleWidget(slider, QAccessible::Slider), offset_(offset) {}
+
+QAbstractSlider* SliderAccessible::Slider() const {
+  return static_cast<QAbstractSlider*>(widget());
+}
+
+QString SliderAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return widget()->accessibleDescription();
+  return QAccessibleWidget::text(t);
+}
+
+void* SliderAccessible::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+  return QAccessibleWidget::interface_cast(t);
+}
+
+QVariant SliderAccessible::currentValue() const {
+  return Slider()->value() - offset_;
+}
+
+void SliderAccessible::setCurrentValue(const QVariant& value) {
+  Slider()->setValue(value.toInt() + offset_);
+}
+
+QVariant SliderAccessible::maximumValue() const {
+  return Slider()->maximum() - offset_;
+}
+
+QVariant SliderAccessible::minimumValue() const {
+  return Slider()->minimum() - offset_;
+}
+
+QVariant SliderAccessible::minimumStepSize() const {
+  return Slider()->singleStep();
+}
+
+NotificationAccessible::NotificationAccessible(QWidget* label)
+    : QAccessibleWidget(label, QAccessible::Notification) {}
+
+QString NotificationAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+  return QAccessibleWidget::text(t);
 }

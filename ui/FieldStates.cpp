@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -79,7 +80,8 @@ void FieldStates::ShowMark(Field f, const QString& text) {
     beside_[f] = mark;
   }
   beside_[f]->setToolTip(text);
-  beside_[f]->setAccessibleName(text);
+  beside_[f]->setAccessibleName(
+      text.isEmpty() ? QString() : QCoreApplication::translate("Form1", "Warning: %1").arg(text));
   beside_[f]->setVisible(!text.isEmpty());
 }
 

@@ -215,7 +215,7 @@ inline constexpr auto Controls = std::to_array<Control>({
     {"Text1(2)", Caption, nullptr, {2475, 600, 690, 315}, LightGreen, Toolkit, Default, Left,
      QT_TRANSLATE_NOOP("Form1", "pascals"), nullptr, NoRole, 0, nullptr, false, {"Pasc"}},
     {"Psi", Input, nullptr, {3225, 600, 1140, 315}, LightRed, Toolkit, Default, Centred,
-     "0", QT_TRANSLATE_NOOP("Form1", "Gauge pressure in psi"), Is(::Field::Psi), 2, PsiTip, true},
+     "0", QT_TRANSLATE_NOOP("Form1", "Pressure in psi gauge"), Is(::Field::Psi), 2, PsiTip, true},
     {"Text1(1)", Caption, nullptr, {4350, 600, 690, 315}, LightRed, Toolkit, Default, Left,
      QT_TRANSLATE_NOOP("Form1", "psi"), nullptr, NoRole, 0, nullptr, false, {"Psi"}},
     {"Text1(6)", Caption, nullptr, {450, 1125, 840, 315}, Toolkit, Toolkit, Default, Right,

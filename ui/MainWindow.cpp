@@ -29,6 +29,19 @@ std::string Std(const QString& text) {
   return text.toStdString();
 }
 
+// The solved row's two fields: the one the Tab order reaches first, then its twin.
+std::pair<Field, Field> ResultFields(Unknown solved) {
+  switch (solved) {
+    case Unknown::Pressure:
+      return {Field::Psi, Field::Pascals};
+    case Unknown::Volume:
+      return {Field::Litres, Field::CubicInches};
+    case Unknown::Mass:
+      break;
+  }
+  return {Field::Grams, Field::Pounds};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -45,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   notesLine_ = new FeedbackLine(statusBar(), QStringLiteral("Notes"), FeedbackLine::Tone::Warning);
   states_ = new FieldStates(form_);
   menus_ = new ResultMenus(*this, *form_.chartBox, *statusLine_, session_);
+  NameStatusIcons(statusBar());
 
   resize(Px(form::RestoredSize.width), Px(form::RestoredSize.height));
   form_.calculateButton->hide();
@@ -109,6 +123,7 @@ void MainWindow::TakeScreenReaderEdits() {
 }
 
 void MainWindow::Show(const Answer& a) {
+  said_.clear();
   for (const FieldText& w : a.writes) Write(w);
   if (a.stopEntries) ReplaceEntries(*form_.stopList, *a.stopEntries);
   if (a.gasEntry) {
@@ -123,10 +138,14 @@ void MainWindow::Show(const Answer& a) {
   if (a.notes) ShowNotes(*a.notes);
   if (a.marks) states_->ShowMarks(*a.marks);
   if (a.stale) states_->ShowStale(*a.stale);
-  if (a.calculated) menus_->Calculated();
+  if (a.calculated) {
+    menus_->Calculated();
+    SayResult();
+  }
   if (a.chartDrawn) ShowChart();
   if (a.chartStale) form_.chartBox->SetOutOfDate(*a.chartStale);
   if (a.readout) ShowReadout(*a.readout);
+  if (!said_.isEmpty()) Announce(this, said_.join(QStringLiteral(". ")));
   if (a.quit) {
     close();
     QCoreApplication::quit();
@@ -144,12 +163,30 @@ void MainWindow::Write(const FieldText& w) {
 // Hiding the button only to show it again at once would drop a click that is landing on it.
 void MainWindow::PlaceCalculate(std::optional<Unknown> unknown) {
   QPushButton* button = form_.calculateButton;
-  if (!unknown) return button->hide();
+  if (!unknown) {
+    // Hidden with the focus, it would hand the focus on to the next control, the Newton box.
+    const bool focused = button->hasFocus();
+    button->hide();
+    if (focused && calculateAt_) form_.controls[ResultFields(*calculateAt_).first]->setFocus();
+    calculateAt_.reset();
+    return;
+  }
   if (button->isHidden() || CalculTop() != form::RowTop(*unknown)) {
     button->move(button->x(), Px(form::RowTop(*unknown)));
     button->setAccessibleName(CalculateName(*unknown));
+    if (button->isHidden()) said_ << CalculateAvailableSaid(*unknown);
     button->show();
   }
+  calculateAt_ = unknown;
+}
+
+void MainWindow::SayResult() {
+  const CalculationRecord& record = *session_.LastCalculation();
+  const auto [first, second] = ResultFields(record.solved);
+  QStringList notes;
+  for (const Message& note : record.notes) notes << MessageText(note);
+  said_ << ResultSaid(record.solved, QText(session_.Text(first)), QText(session_.Text(second)),
+                      notes);
 }
 
 void MainWindow::ShowNotes(const std::vector<NoteLine>& notes) {
@@ -162,6 +199,7 @@ void MainWindow::ShowNotes(const std::vector<NoteLine>& notes) {
 void MainWindow::ShowChart() {
   const ChartPlan& plan = *session_.Chart();
   form_.chartBox->Show(plan);
+  said_ << ChartDrawnSaid(plan);
   // The session has read the pressure at the slider's new value already.
   const QSignalBlocker quiet(form_.temperatureSlider);
   form_.temperatureSlider->setRange(plan.sliderMin, plan.sliderMax);
@@ -171,6 +209,9 @@ void MainWindow::ShowChart() {
 void MainWindow::ShowReadout(const ReadoutView& readout) {
   form_.readoutTemperature->setText(QText(readout.temperature));
   form_.readoutPressure->setText(QText(readout.pressure));
-  SayReadout(*form_.readoutTemperature, *form_.readoutPressure, *form_.temperatureSlider,
-             readout.differsFromChart);
+  const QString sentence = SayReadout(*form_.readoutTemperature, *form_.readoutPressure,
+                                      *form_.temperatureSlider, readout.differsFromChart);
+  // Moved by its keys or the chart's, the slider says where it has come to.
+  const bool moving = form_.chartBox->hasFocus() || form_.temperatureSlider->hasFocus();
+  if (moving && !sentence.isEmpty()) said_ << sentence;
 }

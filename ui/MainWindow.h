@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "logic/Calculator.h"
 #include "ui/ControlFactory.h"
@@ -39,6 +41,7 @@ class MainWindow : public QMainWindow {
   void ShowNotes(const std::vector<NoteLine>& notes);
   void ShowChart();
   void ShowReadout(const ReadoutView& readout);
+  void SayResult();
 
   Calculator session_;
   FormHandles form_;
@@ -46,4 +49,6 @@ class MainWindow : public QMainWindow {
   FeedbackLine* notesLine_ = nullptr;
   FieldStates* states_ = nullptr;
   ResultMenus* menus_ = nullptr;
+  std::optional<Unknown> calculateAt_;
+  QStringList said_;  // what the answer being shown tells a screen reader, said at its end
 };

@@ -66,6 +66,8 @@ QDialog* MakeManualWindow(QWidget* parent) {
   text->setAccessibleName(QApplication::translate("ManualWindow", "User manual"));
   text->setSearchPaths({QStringLiteral(":/")});  // the manual's images, built in beside it
   text->setMarkdown(Manual());
+  // A caret that the arrow keys move, so that a screen reader reads the manual line by line.
+  text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
   auto* column = new QVBoxLayout(window);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real window through AT-SPI as a screen reader does. The window runs on a display
 # and a session bus of its own, with the accessibility bus that at-spi2-core provides; the
-# client is the Debian python3 with python3-pyatspi (scripts/deps.sh installs both).
+# client is the Debian python3 with python3-pyatspi, and xdotool gives the window the keyboard
+# (scripts/deps.sh installs them).
 # Usage: run.sh GASEOS CLIENT.py
 set -euo pipefail
 
@@ -49,6 +50,11 @@ done
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" 2>"$work/app.log" &
 app_pid=$!
+# No window manager gives the window the keyboard: it takes it itself, as a desktop would give
+# it, so that keys reach it and the focus it reports is the keyboard's.
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n1)
+[ -n "$window" ] || { cat "$work/app.log" >&2; echo "the window did not show" >&2; exit 1; }
+xdotool windowfocus --sync "$window"
 
 status=0
 "$python" "$client" "$app_pid" || status=$?
