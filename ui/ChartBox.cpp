@@ -233,15 +233,14 @@ void ChartBox::DrawLines(QPainter& painter) const {
     painter.setPen(j == 0 || j + 1 == horizontalLines_.size() ? border : grid);
     draw(horizontalLines_[j]);
   }
+  // The reference's thin line goes under the result's dashes, which stay whole where the two agree.
+  if (plan_) DrawCurve(painter, plan_->referenceY, QPen(ReferenceInk, ReferenceWidthPx));
   // Flat ends keep each dash 45 twips long, so the undrawn gaps between dashes stay open.
   QPen dash(DashInk, DashWidthPx);
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
   for (const LineShape& line : dashes_) draw(line);
-  if (plan_) {
-    DrawCurve(painter, plan_->vapourY, VapourPen());
-    DrawCurve(painter, plan_->referenceY, QPen(ReferenceInk, ReferenceWidthPx));
-  }
+  if (plan_) DrawCurve(painter, plan_->vapourY, VapourPen());
   DrawLegend(painter);
   if (hasFocus()) {
     const QColor mark =
