@@ -293,7 +293,10 @@ void ScreenReaderTest::readoutIsOneSentence() {
   DrawChart();
   const QString sentence = QStringLiteral("At 32 °F the pressure is 102.437 psi");
   QCOMPARE(Face(Find("Label12"))->text(QAccessible::Name), sentence);
-  QCOMPARE(Face(Find("HScroll1"))->text(QAccessible::Description), sentence);
+  // The slider's description adds the reference equation's pressure of the same tank.
+  const QString described = Face(Find("HScroll1"))->text(QAccessible::Description);
+  QVERIFY2(described.startsWith(sentence + "; the reference equation gives 102."),
+           qPrintable(described));
   QVERIFY(drive->Slide("HScroll1", 133).isEmpty());
   QVERIFY(Face(Find("Label12"))
               ->text(QAccessible::Name)

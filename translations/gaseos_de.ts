@@ -641,6 +641,13 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1; the reference equation gives %2 psi</source>
+        <translation>%1; die Referenzgleichung ergibt %2 psi</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Gas EOS Calculator — User Manual</source>

@@ -641,6 +641,13 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1; the reference equation gives %2 psi</source>
+        <translation>%1; la ecuación de referencia da %2 psi</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Gas EOS Calculator — User Manual</source>

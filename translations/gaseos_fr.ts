@@ -641,6 +641,13 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1; the reference equation gives %2 psi</source>
+        <translation>%1 ; l&apos;équation de référence donne %2 psi</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Gas EOS Calculator — User Manual</source>

@@ -211,6 +211,14 @@ void MainWindow::ShowReadout(const ReadoutView& readout) {
   form_.readoutPressure->setText(QText(readout.pressure));
   const QString sentence = SayReadout(*form_.readoutTemperature, *form_.readoutPressure,
                                       *form_.temperatureSlider, readout.differsFromChart);
+  // The reference equation's tank beside it, for whoever asks; a move still says the sentence.
+  QString detail = sentence;
+  if (!sentence.isEmpty() && !readout.referencePressure.empty()) {
+    detail = tr("%1; the reference equation gives %2 psi")
+                 .arg(sentence, QText(readout.referencePressure));
+    form_.temperatureSlider->setAccessibleDescription(detail);
+  }
+  form_.readoutPressure->setToolTip(detail);
   // Moved by its keys or the chart's, the slider says where it has come to.
   const bool moving = form_.chartBox->hasFocus() || form_.temperatureSlider->hasFocus();
   if (moving && !sentence.isEmpty()) said_ << sentence;

@@ -479,7 +479,8 @@ def chart_and_slider_speak_the_readout(w, heard):
     check((value.currentValue, value.minimumValue, value.maximumValue) == (32, 32, 192),
           f"the slider reads 32 in 32 to 192 °F ({value.currentValue}, {value.minimumValue}, "
           f"{value.maximumValue})")
-    check(fresh(slider).description == "At 32 °F the pressure is 102.437 psi",
+    check(fresh(slider).description.startswith(
+        "At 32 °F the pressure is 102.437 psi; the reference equation gives 102."),
           f"the slider describes the readout: {slider.description}")
     w.focus(slider)
     heard.clear()

@@ -234,7 +234,7 @@ QString WindowDriver::Slide(const QString& name, int value) {
 
 Reading WindowDriver::Read(const QString& name) const {
   if (name == "Form1.shown") return YesNo(form_ && form_->isVisible());
-  static const QStringList parts{"shown", "top", "list", "min", "max", "mark", "stale"};
+  static const QStringList parts{"shown", "top", "list", "min", "max", "mark", "stale", "tip"};
   const qsizetype dot = name.lastIndexOf(u'.');
   const bool hasPart = dot > 0 && parts.contains(name.mid(dot + 1));
   const QString base = hasPart ? name.left(dot) : name;
@@ -252,6 +252,7 @@ Reading WindowDriver::Read(const QString& name) const {
     return Value(QString::number(y * TwipsPerPixel));
   }
   if (part == "list") return ListOf(w, base);
+  if (part == "tip") return Value(w->toolTip());
   if (part == "mark" || part == "stale") return FieldState(base, part == "mark");
   if (part == "min" || part == "max") return RangeEnd(w, base, part == "max");
   return TextOfControl(w, base);
