@@ -19,6 +19,11 @@ constexpr std::size_t MaxPowerTerms = 40;
 constexpr std::size_t MaxBellTerms = 16;
 constexpr int MaxExponent = 12;
 
+// The tables' exponents and counts are small and never negative.
+constexpr std::size_t Index(int i) {
+  return static_cast<std::size_t>(i);
+}
+
 // Within this of the critical temperature the saturation solve is left to the ancillaries.
 constexpr double AncillaryOnlyK = 0.5;
 // How far the ancillaries may be trusted for the phase decision: closer to the saturation line
@@ -48,14 +53,14 @@ class Isotherm {
   Residual At(double delta) const {
     std::array<double, MaxExponent> pow{};
     pow[0] = 1;
-    for (int k = 1; k < MaxExponent; ++k) pow[k] = pow[k - 1] * delta;
+    for (std::size_t k = 1; k < pow.size(); ++k) pow[k] = pow[k - 1] * delta;
     std::array<double, MaxExponent> ex{};
-    for (int l = 1; l <= maxL_; ++l) ex[l] = std::exp(-pow[l]);
+    for (std::size_t l = 1; l <= Index(maxL_); ++l) ex[l] = std::exp(-pow[l]);
     Residual r;
     for (std::size_t i = 0; i < g_.power.size(); ++i) {
       const PowerTerm& p = g_.power[i];
-      const double dl = p.l > 0 ? p.l * pow[p.l] : 0;
-      const double v = powerC_[i] * pow[p.d] * (p.l > 0 ? ex[p.l] : 1);
+      const double dl = p.l > 0 ? p.l * pow[Index(p.l)] : 0;
+      const double v = powerC_[i] * pow[Index(p.d)] * (p.l > 0 ? ex[Index(p.l)] : 1);
       const double s = p.d - dl;
       r.a += v;
       r.d1 += v * s;
@@ -64,7 +69,7 @@ class Isotherm {
     for (std::size_t i = 0; i < g_.bell.size(); ++i) {
       const BellTerm& b = g_.bell[i];
       const double x = delta - b.epsilon;
-      const double v = bellC_[i] * pow[b.d] * std::exp(-b.eta * x * x);
+      const double v = bellC_[i] * pow[Index(b.d)] * std::exp(-b.eta * x * x);
       const double s = b.d - 2 * b.eta * delta * x;
       r.a += v;
       r.d1 += v * s;
@@ -139,7 +144,7 @@ class Isotherm {
 double Evaluate(const Ancillary& a, double kelvin) {
   const double theta = std::max(0.0, 1 - kelvin / a.Tr);
   double sum = 0;
-  for (int i = 0; i < a.count; ++i) sum += a.n[i] * std::pow(theta, a.t[i]);
+  for (std::size_t i = 0; i < Index(a.count); ++i) sum += a.n[i] * std::pow(theta, a.t[i]);
   if (a.overReducedT) sum *= a.Tr / kelvin;
   return a.reducing * (a.form == AncillaryForm::Exponential ? std::exp(sum) : 1 + sum);
 }
