@@ -701,6 +701,22 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
         <source>How far the equation is from the real gas</source>
         <translation>Wie weit die Gleichung vom realen Gas abweicht</translation>
     </message>
+    <message>
+        <source>In another language</source>
+        <translation>In einer anderen Sprache</translation>
+    </message>
+    <message>
+        <source>Themes and window sizes</source>
+        <translation>Farbschemata und Fenstergrößen</translation>
+    </message>
+    <message>
+        <source>From the command line</source>
+        <translation>Auf der Kommandozeile</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

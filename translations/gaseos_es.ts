@@ -701,6 +701,22 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
         <source>How far the equation is from the real gas</source>
         <translation>Cuánto se aparta la ecuación del gas real</translation>
     </message>
+    <message>
+        <source>In another language</source>
+        <translation>En otro idioma</translation>
+    </message>
+    <message>
+        <source>Themes and window sizes</source>
+        <translation>Temas y tamaños de ventana</translation>
+    </message>
+    <message>
+        <source>From the command line</source>
+        <translation>Desde la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

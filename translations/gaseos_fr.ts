@@ -701,6 +701,22 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
         <source>How far the equation is from the real gas</source>
         <translation>Écart entre l&apos;équation et le gaz réel</translation>
     </message>
+    <message>
+        <source>In another language</source>
+        <translation>Dans une autre langue</translation>
+    </message>
+    <message>
+        <source>Themes and window sizes</source>
+        <translation>Thèmes et tailles de fenêtre</translation>
+    </message>
+    <message>
+        <source>From the command line</source>
+        <translation>En ligne de commande</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

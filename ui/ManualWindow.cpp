@@ -24,6 +24,10 @@ namespace {
     QT_TRANSLATE_NOOP("Manual", "Notes"),
     QT_TRANSLATE_NOOP("Manual", "Taking results out"),
     QT_TRANSLATE_NOOP("Manual", "Printing and the calculation sheet"),
+    QT_TRANSLATE_NOOP("Manual", "In another language"),
+    QT_TRANSLATE_NOOP("Manual", "Themes and window sizes"),
+    QT_TRANSLATE_NOOP("Manual", "From the command line"),
+    QT_TRANSLATE_NOOP("Manual", "Accessibility"),
     QT_TRANSLATE_NOOP("Manual", "Files and settings"),
 };
 
