@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -457,6 +458,33 @@ TEST(Subcommands, ABatchsOutputReadBackGivesTheSameRows) {
   const Ran json = Gaseos({"calc", "--batch", "-", "--json"}, input);
   const Ran jsonAgain = Gaseos({"calc", "--batch", "-", "--json"}, first.out);
   EXPECT_EQ(jsonAgain.out, json.out);
+}
+
+// Batches whose output was written down before the batch's row writer was rewritten for speed:
+// a mix of pressure and volume solves over eight gases, and rows that fail, carry notes, quote,
+// span lines or give units on their values, with CRLF line ends and a byte order mark.
+TEST(Subcommands, ABatchWritesTheBytesItAlwaysHas) {
+  const std::string data = GASEOS_BATCH_DATA;
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases{
+      {"mix.csv", {}, "mix.out.csv"},
+      {"edge.csv", {}, "edge.out.csv"},
+      {"edge.csv", {"--json"}, "edge.out.jsonl"},
+  };
+  for (const auto& [input, options, expected] : cases) {
+    std::vector<std::string> args{"calc", "--batch", data + "/" + input};
+    args.insert(args.end(), options.begin(), options.end());
+    const Ran ran = Gaseos(args);
+    EXPECT_EQ(ran.out, Slurp(data + "/" + expected)) << expected;
+    EXPECT_EQ(ran.status, input == "mix.csv" ? 0 : 1) << expected << ran.err;
+  }
+  // The first 300 rows of the mix as JSON.
+  std::string head;
+  for (const std::string& line : Lines(Slurp(data + "/mix.csv"))) {
+    if (Lines(head).size() == 301) break;
+    head += line + "\n";
+  }
+  EXPECT_EQ(Gaseos({"calc", "--batch", "-", "--json"}, head).out,
+            Slurp(data + "/mix300.out.jsonl"));
 }
 
 TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
