@@ -37,31 +37,48 @@ namespace {
 // the psi typed in by the field's own factor. (The solved pressure's pascals are the window's
 // solved field's, which the summary already has.)
 void ReportGivenPascals(std::vector<SummaryRow>& summary, const StateInput& in) {
-  if (in.solve == Unknown::Pressure) return;
-  const LinkedField& pascals = LinkedFields[PairIndexOf(Field::Pascals)];
-  const double value = in.pascalsGauge.value_or(pascals.toMetric(in.psiGauge));
-  if (!std::isfinite(value)) return;
+  const std::optional<double> value = GivenPascals(in);
+  if (!value) return;
   for (SummaryRow& row : summary) {
-    if (row.quantity == "Pressure" && row.unit == "Pa gauge") row.value = TextOf(value);
+    if (row.quantity == "Pressure" && row.unit == "Pa gauge") row.value = TextOf(*value);
   }
 }
 
 }  // namespace
 
+std::optional<double> GivenPascals(const StateInput& in) {
+  if (in.solve == Unknown::Pressure) return std::nullopt;
+  const LinkedField& pascals = LinkedFields[PairIndexOf(Field::Pascals)];
+  const double value = in.pascalsGauge.value_or(pascals.toMetric(in.psiGauge));
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 // The solved quantity's field reads 0, as the window requires before it offers Calculate, and a
 // result the fields could not show fails as it fails in the window.
-Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
+Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in) {
   const auto given = [&in](Unknown q, double x) { return in.solve == q ? 0 : x; };
   const CalcValues values{in.tempF, given(Unknown::Pressure, in.psiGauge),
                           given(Unknown::Volume, in.litres), given(Unknown::Mass, in.grams)};
   Outcome<CalculationRecord> record =
-      Compute(model.loaded, model.table, in.gasRow, in.solve, values);
+      Compute(model.loaded, model.table, in.gasRow, in.solve, values, {}, in.withReference);
   if (!record) return record.fault();
   CalculationRecord solved = std::move(record).value();
   const std::string psi = ShortestText(values.psi), litres = ShortestText(values.litres),
                     grams = ShortestText(values.grams);
   if (!ShowResults(solved.state, in.solve, {psi, litres, grams})) return Fault::OutOfRange;
+  return solved;
+}
+
+Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
+  Outcome<CalculationRecord> record = SolveState(model, in);
+  if (!record) return record.fault();
+  return Summarized(*record, in);
+}
+
+Calculated Summarized(const CalculationRecord& solved, const StateInput& in) {
   Calculated result;
+  result.withReference = in.withReference;
   for (const Message& note : solved.notes) result.notes.push_back(EnglishText(note));
   result.summary = SummarizeResult(solved);
   ReportGivenPascals(result.summary, in);

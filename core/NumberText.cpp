@@ -315,21 +315,24 @@ Outcome<double> StrictValue(std::string_view text) {
   return converted.value;
 }
 
-std::string TextOf(double x) {
-  std::array<char, 32> text{};
-  if (!std::isfinite(x)) {
-    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), x).ptr};
+char* WriteTextOf(char* out, double x) {
+  if (!std::isfinite(x)) return std::to_chars(out, out + TextOfChars, x).ptr;
+  if (x == 0.0) {
+    *out = '0';
+    return out + 1;
   }
-  if (x == 0.0) return "0";
   // The largest doubles round up to a 15-digit text beyond the double range; write the largest
   // one that reads back instead.
   constexpr double kLargestText = 1.79769313486231e308;
   const Digits digits = DigitsOf(std::min(std::fabs(x), kLargestText));
-  char* out = text.data();
   if (x < 0.0) *out++ = '-';
   const bool plain = digits.exponent >= -5 && digits.exponent < 15;
-  out = plain ? WritePlain(out, digits) : WriteScientific(out, digits);
-  return {text.data(), out};
+  return plain ? WritePlain(out, digits) : WriteScientific(out, digits);
+}
+
+std::string TextOf(double x) {
+  std::array<char, TextOfChars> text{};
+  return {text.data(), WriteTextOf(text.data(), x)};
 }
 
 std::string TextOf(std::int16_t x) {

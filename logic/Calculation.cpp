@@ -3,8 +3,8 @@
 #include "logic/Notes.h"
 
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
-                                   Unknown unknown, const CalcValues& in,
-                                   const NewtonSteps& steps) {
+                                   Unknown unknown, const CalcValues& in, const NewtonSteps& steps,
+                                   bool withReference) {
   CalculationRecord r;
   r.state = constants;
   r.state.GasIndex = static_cast<float>(gasRow);
@@ -20,8 +20,10 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   if (unknown == Unknown::Pressure && !(s.PressAtm > 0)) return Fault::NoGasState;
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
   r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);
-  r.reference = CheckAgainstReference(s, unknown);
-  if (std::optional<Message> note = ReferenceNote(r.reference)) r.resultNotes.push_back(*note);
+  if (withReference) {
+    r.reference = CheckAgainstReference(s, unknown);
+    if (std::optional<Message> note = ReferenceNote(r.reference)) r.resultNotes.push_back(*note);
+  }
   r.notes = r.resultNotes;
   return r;
 }

@@ -29,7 +29,9 @@ struct CalculationRecord {
 // that is no gas state fails: a given absolute pressure below zero (BelowVacuum), a computed
 // one at or below zero (NoGasState), a temperature below 0 K (BelowAbsoluteZero). The record
 // carries the reference equation's value beside the result, with a note where they differ by
-// more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step.
+// more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step. Without
+// `withReference` the reference is not solved: the record's check stays refused (NoState) and
+// carries no note.
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
-                                   const NewtonSteps& steps = {});
+                                   const NewtonSteps& steps = {}, bool withReference = true);
