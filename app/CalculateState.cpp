@@ -64,9 +64,13 @@ Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& i
       Compute(model.loaded, model.table, in.gasRow, in.solve, values, {}, in.withReference);
   if (!record) return record.fault();
   CalculationRecord solved = std::move(record).value();
-  const std::string psi = ShortestText(values.psi), litres = ShortestText(values.litres),
-                    grams = ShortestText(values.grams);
-  if (!ShowResults(solved.state, in.solve, {psi, litres, grams})) return Fault::OutOfRange;
+  // ShowResults reads of each given field only whether it reads 0, as the shortest text of the
+  // value would: a value that is not finite has no leading number.
+  const auto field = [](double x) { return !std::isfinite(x) || x == 0 ? "0" : "1"; };
+  if (!ShowResults(solved.state, in.solve,
+                   {field(values.psi), field(values.litres), field(values.grams)})) {
+    return Fault::OutOfRange;
+  }
   return solved;
 }
 

@@ -12,11 +12,14 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   GasState& s = r.state;
   // Below vacuum the molar volume would be negative: no gas has that pressure.
   if (unknown != Unknown::Pressure && in.psi + s.Patm < 0) return Fault::BelowVacuum;
-  const NewtonSteps shown = [&r, &steps](double step) {
+  // Every step is finite, so the box shows the last: written once, not at every step.
+  std::optional<double> lastStep;
+  const NewtonSteps shown = [&lastStep, &steps](double step) {
     if (steps) steps(step);
-    if (std::optional<std::string> text = NewtonText(step)) r.newtonStep = std::move(text);
+    lastStep = step;
   };
   if (Done d = Calculate(s, t, unknown, in, shown); !d) return d.fault();
+  if (lastStep) r.newtonStep = NewtonText(*lastStep);
   if (unknown == Unknown::Pressure && !(s.PressAtm > 0)) return Fault::NoGasState;
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
   r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);

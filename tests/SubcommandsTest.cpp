@@ -487,6 +487,39 @@ TEST(Subcommands, ABatchWritesTheBytesItAlwaysHas) {
             Slurp(data + "/mix300.out.jsonl"));
 }
 
+// Without the reference, every other column is as it was; the notes lose only the reference's.
+TEST(Subcommands, ABatchWithoutTheReferenceLeavesItsColumnsEmpty) {
+  const std::string input = std::string(GASEOS_BATCH_DATA) + "/edge.csv";
+  const std::vector<Json> full = JsonLines(Gaseos({"calc", "--batch", input, "--json"}).out);
+  const Ran ran = Gaseos({"calc", "--batch", input, "--json", "--no-reference"});
+  EXPECT_EQ(ran.status, 1) << ran.err;
+  const std::vector<Json> bare = JsonLines(ran.out);
+  ASSERT_EQ(bare.size(), full.size());
+  bool noteDropped = false;
+  for (std::size_t i = 0; i < bare.size(); ++i) {
+    EXPECT_EQ(Keys(bare[i]), Keys(full[i]));
+    for (const auto& [key, value] : full[i].items()) {
+      if (key.starts_with("result_reference_")) {
+        EXPECT_TRUE(bare[i][key].is_null()) << i << " " << key;
+      } else if (key == "result_notes") {
+        noteDropped |= bare[i][key].size() < value.size();
+      } else {
+        EXPECT_EQ(bare[i][key], value) << i << " " << key;
+      }
+    }
+  }
+  EXPECT_TRUE(noteDropped) << "the edge rows hold a reference's note";
+  const Ran csv = Gaseos({"calc", "--batch", input, "--no-reference"});
+  const std::vector<std::string> lines = Lines(csv.out);
+  ASSERT_GT(lines.size(), 2U);
+  // The seven reference cells between the ideal-gas pressure and what was computed.
+  EXPECT_TRUE(lines[1].ends_with(",100.234798902488,,,,,,,,volume,1e-9,,")) << lines[1];
+  const Ran alone = Gaseos({"calc", "Nitrogen", "--temperature", "70F", "--volume", "10L", "--mass",
+                            "100g", "--no-reference"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_TRUE(alone.err.starts_with("gaseos calc: --no-reference without --batch\n")) << alone.err;
+}
+
 TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"", "gaseos calc: the batch has no header row"},
