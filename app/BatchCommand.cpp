@@ -207,7 +207,7 @@ bool Blank(const CsvView& row) {
 // reads, a fixed pool calculates, one writes the blocks in their order, so that the three
 // overlap. A block's input is about BlockBytes; a row's output is about 600 bytes, ten times its
 // input, so the blocks in flight hold a few megabytes whatever the number of rows.
-constexpr std::size_t BlockBytes = 1 << 15;
+constexpr std::size_t BlockBytes = 1 << 14;
 
 struct Block {
   std::string input;   // whole records
@@ -397,7 +397,7 @@ Written RunSerial(const Batch& batch, BlockReader& reader) {
 
 Written RunPipelined(const Batch& batch, BlockReader& reader, std::size_t workers) {
   using State = Pipeline::State;
-  Pipeline pipeline(2 * workers + 2);
+  Pipeline pipeline(workers + 4);
   std::vector<std::jthread> pool;
   for (std::size_t w = 0; w < workers; ++w) {
     pool.emplace_back([&] {
