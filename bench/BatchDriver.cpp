@@ -134,7 +134,8 @@ long DifferingRows(const std::string& floorPath, const std::string& batchPath) {
     const std::vector<std::string> x = Fields(a), y = Fields(b);
     for (const auto& [i, j] : shared) {
       if (i >= x.size() || j >= y.size() || x[i] != y[j]) {
-        if (differing++ < 5) std::fprintf(stderr, "differs: %s\n  batch: %s\n", a.c_str(), b.c_str());
+        if (differing++ < 5)
+          std::fprintf(stderr, "differs: %s\n  batch: %s\n", a.c_str(), b.c_str());
         break;
       }
     }
@@ -174,7 +175,9 @@ struct Timed {
 
 int main(int argc, char* argv[]) {
   if (argc < 6) {
-    Quit("usage: gaseos-batch-driver OUT.json GASEOS FLOOR FLOOR_WITH_REFERENCE WORK_DIR [RUNS [ROWS]]");
+    Quit(
+        "usage: gaseos-batch-driver OUT.json GASEOS FLOOR FLOOR_WITH_REFERENCE WORK_DIR [RUNS "
+        "[ROWS]]");
   }
   const std::string gaseos = argv[2], floorProgram = argv[3], floorReference = argv[4];
   const std::string dir = argv[5];
@@ -228,12 +231,13 @@ int main(int argc, char* argv[]) {
   const double ideal = std::min(physical, 12);
   figures.push_back({"BatchPhysicalCores", "n", static_cast<double>(physical), {}});
   figures.push_back({"BatchIdealSpeedUp", "x", ideal, {}});
-  figures.push_back({"BatchSpeedUp", "x",
-                     median("BatchOneCore", false) / median("BatchAllCores", false), {}});
-  figures.push_back({"BatchSpeedUpNoReference", "x",
-                     median("BatchOneCoreNoReference", false) /
-                         median("BatchAllCoresNoReference", false),
-                     {}});
+  figures.push_back(
+      {"BatchSpeedUp", "x", median("BatchOneCore", false) / median("BatchAllCores", false), {}});
+  figures.push_back(
+      {"BatchSpeedUpNoReference",
+       "x",
+       median("BatchOneCoreNoReference", false) / median("BatchAllCoresNoReference", false),
+       {}});
   figures.push_back({"BatchRowsDifferingFromFloor", "n", static_cast<double>(differing), {}});
   Write(argv[1], figures);
   return EXIT_SUCCESS;

@@ -2,9 +2,9 @@
 // does it on one thread. It reads the benchmark's own CSV (gas, temperature_F, pressure_psi,
 // volume_L, mass_g: the pressure or the volume empty), solves the Beattie-Bridgeman equation as
 // the program does (the pressure directly, the molar volume by Newton's method on the quartic
-// from the ideal gas's), and writes the input's columns and the program's thirteen Beattie-Bridgeman
-// number columns with std::to_chars. Built with GASEOS_FLOOR_REFERENCE it also calls the program's reference
-// equation for each row, to price that solve on its own.
+// from the ideal gas's), and writes the input's columns and the program's thirteen
+// Beattie-Bridgeman number columns with std::to_chars. Built with GASEOS_FLOOR_REFERENCE it also
+// calls the program's reference equation for each row, to price that solve on its own.
 
 #include <charconv>
 #include <cmath>
@@ -160,14 +160,14 @@ int main(int argc, char** argv) {
     for (const Gas& g : Gases) gas = g.name == field[0] ? &g : gas;
     if (!gas) return 1;
     const bool volume = field[3].empty();
-    const Result r = Solve(*gas, Number(field[1]), Number(field[2]), Number(field[3]),
-                           Number(field[4]), volume);
+    const Result r =
+        Solve(*gas, Number(field[1]), Number(field[2]), Number(field[3]), Number(field[4]), volume);
     out.append(line, static_cast<std::size_t>(length) - 1);
     const double tempF = Number(field[1]);
     const double idealAtm = (R * r.kelvin) / r.molarVolume;
     for (double x : {tempF, ((tempF - 32) * 5) / 9, r.kelvin, r.psiGauge, r.P * Patm, r.litres,
-                     r.litres * CubicInchesPerLitre, r.grams, r.grams * GramOunces / PoundOunces, r.molarVolume,
-                     r.grams / r.litres, r.z, (idealAtm - 1) * Patm}) {
+                     r.litres * CubicInchesPerLitre, r.grams, r.grams * GramOunces / PoundOunces,
+                     r.molarVolume, r.grams / r.litres, r.z, (idealAtm - 1) * Patm}) {
       Append(out, x);
     }
     out.push_back('\n');
