@@ -102,7 +102,8 @@ void Colour(QWidget* w, const form::Control& c) {
   const bool box = c.kind == form::Kind::Caption || c.kind == form::Kind::Input ||
                    c.kind == form::Kind::ReadOnly;
   QPalette palette = w->palette();
-  if (c.ground != form::Toolkit) palette.setColor(box ? QPalette::Base : QPalette::Window, c.ground);
+  if (c.ground != form::Toolkit)
+    palette.setColor(box ? QPalette::Base : QPalette::Window, c.ground);
   if (c.ink != form::Toolkit) palette.setColor(box ? QPalette::Text : QPalette::WindowText, c.ink);
   w->setPalette(palette);
   w->setAutoFillBackground(!box && c.ground != form::Toolkit);
@@ -134,8 +135,8 @@ int main(int argc, char* argv[]) {
   for (const form::Control& c : form::Controls) {
     QWidget* parent = c.parent ? built.value(QString::fromUtf8(c.parent)) : area;
     QWidget* w = Make(c, parent);
-    w->setGeometry(c.at.left / TwipsPerPixel, c.at.top / TwipsPerPixel,
-                   c.at.width / TwipsPerPixel, c.at.height / TwipsPerPixel);
+    w->setGeometry(c.at.left / TwipsPerPixel, c.at.top / TwipsPerPixel, c.at.width / TwipsPerPixel,
+                   c.at.height / TwipsPerPixel);
     if (c.face != form::Face::Default) w->setFont(FontOf(c.face));
     Colour(w, c);
     built.insert(QString::fromUtf8(c.name), w);
