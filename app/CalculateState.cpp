@@ -64,13 +64,11 @@ Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& i
       Compute(model.loaded, model.table, in.gasRow, in.solve, values, {}, in.withReference);
   if (!record) return record.fault();
   CalculationRecord solved = std::move(record).value();
-  // ShowResults reads of each given field only whether it reads 0, as the shortest text of the
+  // The check reads of each given field only whether it reads 0, as the shortest text of the
   // value would: a value that is not finite has no leading number.
   const auto field = [](double x) { return !std::isfinite(x) || x == 0 ? "0" : "1"; };
-  if (!ShowResults(solved.state, in.solve,
-                   {field(values.psi), field(values.litres), field(values.grams)})) {
-    return Fault::OutOfRange;
-  }
+  const CalcTexts texts{field(values.psi), field(values.litres), field(values.grams)};
+  if (Done d = CheckResultsShowable(solved.state, in.solve, texts); !d) return d.fault();
   return solved;
 }
 
