@@ -520,6 +520,34 @@ TEST(Subcommands, ABatchWithoutTheReferenceLeavesItsColumnsEmpty) {
   EXPECT_TRUE(alone.err.starts_with("gaseos calc: --no-reference without --batch\n")) << alone.err;
 }
 
+// The batch is read in blocks of a few kilobytes: quoted fields that span lines, or are longer
+// than a block, are read whole wherever the blocks are cut.
+TEST(Subcommands, QuotedFieldsAreReadWholeAcrossTheBatchsBlocks) {
+  std::string quoted = "gas,temperature_F,pressure_psi,volume_L,mass_g,tank\n";
+  std::string plain = quoted;
+  std::vector<std::string> tanks;
+  for (int i = 0; i < 3000; ++i) {
+    std::string tank = "tank " + std::to_string(i) + ",\r\nsecond \"\"line\"\"";
+    if (i == 1234) tank += std::string(40000, 'x');
+    tanks.push_back(tank);
+    const std::string row =
+        "Nitrogen," + std::to_string(20 + i % 200) + "," + std::to_string(100 + i) + ",,500,";
+    quoted += row + "\"" + tank + "\"\n";
+    plain += row + "x\n";
+  }
+  const std::vector<Json> read = JsonLines(Gaseos({"calc", "--batch", "-", "--json"}, quoted).out);
+  const std::vector<Json> expected =
+      JsonLines(Gaseos({"calc", "--batch", "-", "--json"}, plain).out);
+  ASSERT_EQ(read.size(), tanks.size());
+  ASSERT_EQ(expected.size(), tanks.size());
+  for (std::size_t i = 0; i < tanks.size(); ++i) {
+    std::string tank = tanks[i];
+    for (std::size_t at; (at = tank.find("\"\"")) != std::string::npos;) tank.erase(at, 1);
+    ASSERT_EQ(read[i]["tank"], tank) << i;
+    ASSERT_EQ(read[i]["result_volume_l"], expected[i]["result_volume_l"]) << i;
+  }
+}
+
 TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"", "gaseos calc: the batch has no header row"},
