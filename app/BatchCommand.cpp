@@ -399,32 +399,39 @@ Written RunPipelined(const Batch& batch, BlockReader& reader, std::size_t worker
   using State = Pipeline::State;
   Pipeline pipeline(workers + 4);
   std::vector<std::jthread> pool;
-  for (std::size_t w = 0; w < workers; ++w) {
-    pool.emplace_back([&] {
-      Worker worker;
-      while (const std::optional<std::size_t> n = pipeline.Take()) {
-        Block* block = pipeline.Await(*n, State::Read);
-        if (!block) return;
-        CalculateBlock(batch, worker, *block);
-        pipeline.Set(*n, State::Calculated);
-      }
-    });
-  }
   std::atomic<std::size_t> total = std::numeric_limits<std::size_t>::max();
   Written written;
-  std::jthread writer([&] {
-    for (std::size_t n = 0; n < total.load(); ++n) {
-      Block* block = pipeline.Await(n, State::Calculated);
-      if (!block) return;
-      written.anyFailed |= block->anyFailed;
-      if (!WriteOut(Command, block->output)) {
-        written.ok = false;
-        pipeline.Stop();
-        return;
-      }
-      pipeline.Set(n, State::Free);
+  std::jthread writer;
+  try {
+    for (std::size_t w = 0; w < workers; ++w) {
+      pool.emplace_back([&] {
+        Worker worker;
+        while (const std::optional<std::size_t> n = pipeline.Take()) {
+          Block* block = pipeline.Await(*n, State::Read);
+          if (!block) return;
+          CalculateBlock(batch, worker, *block);
+          pipeline.Set(*n, State::Calculated);
+        }
+      });
     }
-  });
+    writer = std::jthread([&] {
+      for (std::size_t n = 0; n < total.load(); ++n) {
+        Block* block = pipeline.Await(n, State::Calculated);
+        if (!block) return;
+        written.anyFailed |= block->anyFailed;
+        if (!WriteOut(Command, block->output)) {
+          written.ok = false;
+          pipeline.Stop();
+          return;
+        }
+        pipeline.Set(n, State::Free);
+      }
+    });
+  } catch (const std::system_error&) {  // no threads to be had: nothing is read yet
+    pipeline.Stop();
+    pool.clear();
+    return RunSerial(batch, reader);
+  }
   std::size_t n = 0;
   for (;; ++n) {
     Block* block = pipeline.Await(n, State::Free);
