@@ -172,7 +172,7 @@ Digits RoundedDigitsOf(double magnitude) {
   return d;
 }
 
-// The shortest digits that read back as the magnitude are three times as fast to find as the
+// The shortest digits that read back as the magnitude are quicker to find than the
 // correctly rounded fifteen, and give them: fifteen-digit decimals lie more than four units in
 // the last place apart, so the one within half a unit is the nearest. Longer, they round to the
 // same fifteen as the magnitude does, for no sixteen-digit midpoint lies between the two (it
