@@ -8,4 +8,5 @@ enum class BatchFormat : unsigned char { Csv, JsonLines };
 
 // FILE, or "-" for standard input. Gives 0, 1 when any row failed (after all rows are written),
 // or 2 when the file cannot be read or its header cannot be taken.
-int RunBatch(std::string_view file, BatchFormat format);
+// Without withReference the reference equation's columns stay empty (null in JSON).
+int RunBatch(std::string_view file, BatchFormat format, bool withReference = true);

@@ -2,11 +2,16 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <istream>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/Batch.h"
@@ -114,60 +119,77 @@ std::string ReadLayout(Layout& layout, BatchFormat format) {
 }
 
 std::optional<GivenText> Cell(const Layout& layout, const std::optional<Column>& column,
-                              const CsvRecord& row) {
+                              const CsvView& row) {
   if (!column || row.fields[column->index].empty()) return std::nullopt;
   return GivenText{layout.header[column->index], row.fields[column->index], column->unit};
 }
 
-// The row's results, or why there are none.
+struct Batch {
+  GasModel model;
+  Layout layout;
+  BatchFormat format;
+  bool withReference;
+};
+
+// The row's solved state, or why there is none.
 struct RowResult {
-  std::optional<Calculated> result;
+  std::optional<CalculationRecord> record;
+  StateInput input;
   std::string error;
 };
 
-RowResult CalculateRow(const GasModel& model, const Layout& layout, const CsvRecord& row) {
-  if (!row.problem.empty()) return {std::nullopt, row.problem};
+RowResult CalculateRow(const Batch& batch, const CsvView& row) {
+  const Layout& layout = batch.layout;
+  if (!row.problem.empty()) return {std::nullopt, {}, std::string(row.problem)};
   if (row.fields.size() != layout.header.size()) {
-    return {std::nullopt, Concat("the row has ", std::to_string(row.fields.size()),
-                                 " fields, the header ", std::to_string(layout.header.size()))};
+    return {std::nullopt,
+            {},
+            Concat("the row has ", std::to_string(row.fields.size()), " fields, the header ",
+                   std::to_string(layout.header.size()))};
   }
   const StateTexts texts{Cell(layout, layout.gas, row), Cell(layout, layout.temperature, row),
                          Cell(layout, layout.pressure, row), Cell(layout, layout.volume, row),
                          Cell(layout, layout.mass, row)};
-  const StateReading reading = ReadState(model.table, texts);
-  if (!reading.problem.empty()) return {std::nullopt, reading.problem};
-  Outcome<Calculated> result = CalculateState(model, reading.input);
-  if (!result) return {std::nullopt, FaultMessage(result.fault())};
-  return {std::move(result).value(), {}};
+  StateReading reading = ReadState(batch.model.table, texts);
+  if (!reading.problem.empty()) return {std::nullopt, {}, std::move(reading.problem)};
+  reading.input.withReference = batch.withReference;
+  Outcome<CalculationRecord> record = SolveState(batch.model, reading.input);
+  if (!record) return {std::nullopt, {}, FaultMessage(record.fault())};
+  return {std::move(record).value(), reading.input, {}};
 }
 
-std::string_view Field(const CsvRecord& row, std::size_t i) {
-  return i < row.fields.size() ? std::string_view(row.fields[i]) : std::string_view();
+std::string_view Field(const CsvView& row, std::size_t i) {
+  return i < row.fields.size() ? row.fields[i] : std::string_view();
 }
 
-std::string CsvRow(const Layout& layout, const CsvRecord& row, const RowResult& r) {
-  CsvLine line;
-  for (std::size_t i : layout.copied) line.Add(Field(row, i));
-  if (r.result) {
-    AddResultCells(line, *r.result);
-  } else {
-    AddEmptyResultCells(line);
+void AppendCsvRow(std::string& out, const Layout& layout, const CsvView& row, const RowResult& r) {
+  bool first = true;
+  for (std::size_t i : layout.copied) {
+    if (!std::exchange(first, false)) out.push_back(',');
+    AppendCsvField(out, Field(row, i));
   }
-  return line.Add(r.error).Close();
+  if (r.record) {
+    AppendResultCells(out, *r.record, r.input);
+  } else {
+    AppendEmptyResultCells(out);
+  }
+  out.push_back(',');
+  AppendCsvField(out, r.error);
+  out.push_back('\n');
 }
 
 // The copied columns stay strings, as they were read.
-std::string JsonRow(const Layout& layout, const CsvRecord& row, const RowResult& r) {
+void AppendJsonRow(std::string& out, const Layout& layout, const CsvView& row, const RowResult& r) {
   JsonObject object = JsonObject::object();
   for (std::size_t i : layout.copied) object[layout.header[i]] = Field(row, i);
-  if (r.result) {
-    AddResultMembers(object, *r.result);
+  if (r.record) {
+    AddResultMembers(object, Summarized(*r.record, r.input));
     object[ErrorColumn()] = nullptr;
   } else {
     AddNullResultMembers(object);
     object[ErrorColumn()] = r.error;
   }
-  return JsonLine(object);
+  out += JsonLine(object);
 }
 
 std::string CsvHeader(const Layout& layout) {
@@ -177,28 +199,120 @@ std::string CsvHeader(const Layout& layout) {
   return line.Add(ErrorColumn()).Close();
 }
 
-bool Blank(const CsvRecord& row) {
+bool Blank(const CsvView& row) {
   return row.problem.empty() && row.fields.size() == 1 && row.fields[0].empty();
 }
 
-// Rows are calculated a block at a time, the block spread over the processor's cores, and
-// written in their order. One row takes about 3 us, most of it writing the summary's numbers:
-// ten thousand rows on one core would take as long as the window's start-up. A block holds
-// its rows and their output, about 12 MB.
-constexpr std::size_t BlockRows = 16384;
-constexpr std::size_t LeastRowsPerThread = 256;
+// The input is read, calculated and written a block of whole records at a time: one thread
+// reads, a fixed pool calculates, one writes the blocks in their order, so that the three
+// overlap. A block's input is about BlockBytes; a row's output is about 600 bytes, ten times its
+// input, so the blocks in flight hold a few megabytes whatever the number of rows.
+constexpr std::size_t BlockBytes = 1 << 14;
 
-// Fills the block with up to BlockRows rows that are not blank; gives how many. A row that a
-// failed read cut short is not one.
-std::size_t ReadBlock(CsvReader& reader, const InputFile& input, std::vector<CsvRecord>& block) {
-  std::size_t count = 0;
-  while (count < BlockRows) {
-    if (count == block.size()) block.emplace_back();
-    if (!reader.Next(block[count]) || !input.Problem().empty()) break;
-    if (!Blank(block[count])) ++count;
+struct Block {
+  std::string input;   // whole records
+  std::string output;  // their rows
+  bool anyFailed = false;
+};
+
+// One thread's parse of a record, kept from block to block so that no row allocates.
+struct Worker {
+  CsvView record;
+};
+
+void CalculateBlock(const Batch& batch, Worker& worker, Block& block) {
+  block.output.clear();
+  block.anyFailed = false;
+  CsvText records(block.input);
+  while (records.Next(worker.record)) {
+    if (Blank(worker.record)) continue;
+    const RowResult result = CalculateRow(batch, worker.record);
+    block.anyFailed |= !result.record;
+    if (batch.format == BatchFormat::Csv) {
+      AppendCsvRow(block.output, batch.layout, worker.record, result);
+    } else {
+      AppendJsonRow(block.output, batch.layout, worker.record, result);
+    }
   }
-  return count;
 }
+
+// The input's bytes a block at a time, cut after a whole record; what follows the cut starts
+// the next block.
+class BlockReader {
+ public:
+  explicit BlockReader(InputFile& input) : input_(input) {}
+
+  // The header's record; false when the input holds none.
+  bool Header(CsvView& header) {
+    Fill(BlockBytes);
+    if (carried_.starts_with(ByteOrderMark)) carried_.erase(0, ByteOrderMark.size());
+    std::size_t end = CsvText::RecordEnd(carried_, 0, scratch_);
+    while (end == std::string::npos && !ended_) {
+      Fill(carried_.size() + BlockBytes);
+      end = CsvText::RecordEnd(carried_, 0, scratch_);
+    }
+    if (carried_.empty()) return false;
+    header_.assign(carried_, 0, std::min(end, carried_.size()));
+    carried_.erase(0, header_.size());
+    CsvText(header_).Next(header);
+    return true;
+  }
+
+  // False when the input is read to its end (or cannot be read further).
+  bool Next(std::string& block) {
+    block.clear();
+    for (;;) {
+      if (carried_.size() < BlockBytes && !ended_) Fill(BlockBytes);
+      const std::size_t cut = Cut();
+      if (cut != std::string::npos || ended_) {
+        const std::size_t size = ended_ && cut == std::string::npos ? carried_.size() : cut;
+        if (!input_.Problem().empty()) return false;  // the last record may be cut short
+        block.append(carried_, 0, size);
+        carried_.erase(0, size);
+        return !block.empty();
+      }
+      Fill(carried_.size() + BlockBytes);  // a record longer than a block
+    }
+  }
+
+ private:
+  static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+  void Fill(std::size_t size) {
+    const std::size_t had = carried_.size();
+    if (ended_ || had >= size) return;
+    carried_.resize(size);
+    const std::streamsize got =
+        input_.sgetn(carried_.data() + had, static_cast<std::streamsize>(size - had));
+    carried_.resize(had + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    ended_ = carried_.size() < size;
+  }
+
+  // After the last whole record, at or before BlockBytes where it can; npos for none.
+  std::size_t Cut() {
+    std::string_view text(carried_);
+    std::size_t cut = std::string::npos;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = CsvText::RecordEnd(text, at, scratch_);
+      if (end == std::string::npos) break;
+      cut = end;
+      if (end >= BlockBytes) break;
+      // Most records hold no quote: the block ends after the last line end before its size.
+      const std::size_t lastLine = text.rfind('\n', BlockBytes - 1);
+      if (lastLine != std::string_view::npos && lastLine >= end &&
+          text.substr(end, lastLine - end).find('"') == std::string_view::npos) {
+        return lastLine + 1;
+      }
+      at = end;
+    }
+    return cut;
+  }
+
+  InputFile& input_;
+  std::string carried_, header_;
+  CsvView scratch_;
+  bool ended_ = false;
+};
 
 // The cores this process may run on, which a container or taskset may make fewer than the
 // machine's.
@@ -209,79 +323,159 @@ std::size_t UsableCores() {
   return std::max(1U, std::thread::hardware_concurrency());
 }
 
-// work(i) for every i below count, in contiguous runs on up to one thread per core.
-template <typename Work>
-void InParallel(std::size_t count, const Work& work) {
-  static const std::size_t cores = UsableCores();
-  const std::size_t threads = std::clamp<std::size_t>(count / LeastRowsPerThread, 1, cores);
-  const auto run = [&work, count, threads](std::size_t t) {
-    for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i) work(i);
-  };
-  std::vector<std::jthread> helpers;
-  for (std::size_t t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(run, t);
-    } catch (const std::system_error&) {  // no thread to be had: this one does the run
-      run(t);
-    }
-  }
-  run(0);
-}
+// The blocks in flight, each in one of three states, handed on under one lock.
+class Pipeline {
+ public:
+  enum class State : unsigned char { Free, Read, Calculated };
 
-struct Batch {
-  GasModel model;
-  Layout layout;
-  BatchFormat format;
+  explicit Pipeline(std::size_t blocks) : blocks_(blocks), states_(blocks, State::Free) {}
+
+  // Waits for block `n` to reach `state` (or the pipeline to stop); gives it, or none.
+  Block* Await(std::size_t n, State state) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || states_[n % blocks_.size()] == state; });
+    return states_[n % blocks_.size()] == state ? &blocks_[n % blocks_.size()] : nullptr;
+  }
+  void Set(std::size_t n, State state) {
+    {
+      const std::lock_guard lock(mutex_);
+      states_[n % blocks_.size()] = state;
+    }
+    changed_.notify_all();
+  }
+  // The next block to calculate, for a worker; none once every block read is taken and the
+  // input has ended.
+  std::optional<std::size_t> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || ended_ || taken_ < read_; });
+    if (taken_ >= read_) return std::nullopt;
+    return taken_++;
+  }
+  void Published(std::size_t count, bool ended = false) {
+    {
+      const std::lock_guard lock(mutex_);
+      read_ = count;
+      ended_ = ended;
+    }
+    changed_.notify_all();
+  }
+  // No more blocks: the input ended or the output failed.
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::vector<Block> blocks_;
+  std::vector<State> states_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t read_ = 0, taken_ = 0;
+  bool stopped_ = false, ended_ = false;
 };
 
-// The rows' output texts, in their order; sets anyFailed when a row failed.
-std::vector<std::string> BlockTexts(const Batch& batch, const std::vector<CsvRecord>& block,
-                                    std::size_t count, bool& anyFailed) {
-  std::vector<std::string> texts(count);
-  std::vector<char> failed(count, 0);
-  InParallel(count, [&](std::size_t i) {
-    const RowResult result = CalculateRow(batch.model, batch.layout, block[i]);
-    failed[i] = result.result ? 0 : 1;
-    texts[i] = batch.format == BatchFormat::Csv ? CsvRow(batch.layout, block[i], result)
-                                                : JsonRow(batch.layout, block[i], result);
-  });
-  anyFailed |= std::find(failed.begin(), failed.end(), 1) != failed.end();
-  return texts;
+struct Written {
+  bool ok = true;
+  bool anyFailed = false;
+};
+
+// One thread: read, calculate, write, a block after the other.
+Written RunSerial(const Batch& batch, BlockReader& reader) {
+  Worker worker;
+  Block block;
+  Written written;
+  while (reader.Next(block.input)) {
+    CalculateBlock(batch, worker, block);
+    written.anyFailed |= block.anyFailed;
+    if (!WriteOut(Command, block.output)) return {false, written.anyFailed};
+  }
+  return written;
 }
 
-int Rows(InputFile& input, BatchFormat format) {
-  std::istream in(&input);
-  CsvReader reader(in);
-  CsvRecord header;
-  const bool headed = reader.Next(header);
+Written RunPipelined(const Batch& batch, BlockReader& reader, std::size_t workers) {
+  using State = Pipeline::State;
+  Pipeline pipeline(workers + 4);
+  std::vector<std::jthread> pool;
+  std::atomic<std::size_t> total = std::numeric_limits<std::size_t>::max();
+  Written written;
+  std::jthread writer;
+  try {
+    for (std::size_t w = 0; w < workers; ++w) {
+      pool.emplace_back([&] {
+        Worker worker;
+        while (const std::optional<std::size_t> n = pipeline.Take()) {
+          Block* block = pipeline.Await(*n, State::Read);
+          if (!block) return;
+          CalculateBlock(batch, worker, *block);
+          pipeline.Set(*n, State::Calculated);
+        }
+      });
+    }
+    writer = std::jthread([&] {
+      for (std::size_t n = 0; n < total.load(); ++n) {
+        Block* block = pipeline.Await(n, State::Calculated);
+        if (!block) return;
+        written.anyFailed |= block->anyFailed;
+        if (!WriteOut(Command, block->output)) {
+          written.ok = false;
+          pipeline.Stop();
+          return;
+        }
+        pipeline.Set(n, State::Free);
+      }
+    });
+  } catch (const std::system_error&) {  // no threads to be had: nothing is read yet
+    pipeline.Stop();
+    pool.clear();
+    return RunSerial(batch, reader);
+  }
+  std::size_t n = 0;
+  for (;; ++n) {
+    Block* block = pipeline.Await(n, State::Free);
+    if (!block || !reader.Next(block->input)) break;
+    pipeline.Set(n, State::Read);
+    pipeline.Published(n + 1);
+  }
+  total = n;
+  pipeline.Published(n, true);
+  pool.clear();     // the workers end once every block read is calculated
+  pipeline.Stop();  // wakes the writer if it waits beyond the last block
+  writer.join();
+  return written;
+}
+
+int Rows(InputFile& input, BatchFormat format, bool withReference) {
+  BlockReader reader(input);
+  CsvView header;
+  const bool headed = reader.Header(header);
   if (!input.Problem().empty()) return Unreadable(Command, input.Problem());
   if (!headed) return Usage(Command, "the batch has no header row");
   if (!header.problem.empty()) return Usage(Command, Concat("the header row: ", header.problem));
-  Layout layout{header.fields, {}, {}, {}, {}, {}, {}};
+  Layout layout{{header.fields.begin(), header.fields.end()}, {}, {}, {}, {}, {}, {}};
   if (std::string problem = ReadLayout(layout, format); !problem.empty()) {
     return Usage(Command, problem);
   }
-  const Batch batch{LoadGasModel(), std::move(layout), format};
+  const Batch batch{LoadGasModel(), std::move(layout), format, withReference};
   if (format == BatchFormat::Csv && !WriteOut(Command, CsvHeader(batch.layout))) return 1;
   ResultColumns();  // made once, before the threads read it
-  bool anyFailed = false;
-  std::vector<CsvRecord> block;
-  for (std::size_t count; (count = ReadBlock(reader, input, block)) != 0;) {
-    for (const std::string& text : BlockTexts(batch, block, count, anyFailed)) {
-      if (!WriteOut(Command, text)) return 1;
-    }
-  }
+  static const std::size_t cores = UsableCores();
+  const Written written =
+      cores == 1 ? RunSerial(batch, reader) : RunPipelined(batch, reader, cores);
+  if (!written.ok) return 1;
   if (!input.Problem().empty()) {
     Finish(Command, 0);
     return Unreadable(Command, input.Problem());
   }
-  return Finish(Command, anyFailed ? 1 : 0);
+  return Finish(Command, written.anyFailed ? 1 : 0);
 }
 
 }  // namespace
 
-int RunBatch(std::string_view file, BatchFormat format) {
+int RunBatch(std::string_view file, BatchFormat format, bool withReference) {
   InputFile input(file);
   if (!input.Problem().empty()) return Unreadable(Command, input.Problem());
-  return Rows(input, format);
+  return Rows(input, format, withReference);
 }

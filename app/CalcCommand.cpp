@@ -18,7 +18,7 @@ constexpr std::string_view Command = "calc";
 constexpr std::string_view CalcUsage =
     "Usage: gaseos calc GAS --temperature T and two of --pressure P, --volume V, --mass M\n"
     "                   [--json | --csv]\n"
-    "       gaseos calc --batch FILE [--json]\n"
+    "       gaseos calc --batch FILE [--json] [--no-reference]\n"
     "Computes one state of a gas by the Beattie-Bridgeman equation of state, as the window's\n"
     "Calculate does: give a temperature and two of pressure, volume and mass, and the third\n"
     "is solved. Prints the summary that the window's Edit > Copy Results copies: rows of\n"
@@ -46,13 +46,16 @@ constexpr std::string_view CalcUsage =
     "                   pressure, volume and mass (one left empty in each row), each with\n"
     "                   its unit after '_' (temperature_F) or on every value; other columns\n"
     "                   are copied, but result_ ones, which are computed anew.\n"
+    "  --no-reference   with --batch: leaves the result_reference_ columns empty (null in\n"
+    "                   JSON) and does not solve the reference equation, about half of\n"
+    "                   each row's time\n"
     "\n"
     "Exit status: 0 computed; 1 the calculation failed, or a row of the batch did (the\n"
     "window's message on standard error, or in the row's result_error column), or the\n"
     "output cannot be written; 2 the arguments or the batch file's header cannot be taken,\n"
     "or the file cannot be read.\n";
 
-constexpr std::array<KnownOption, 7> CalcOptions{{
+constexpr std::array<KnownOption, 8> CalcOptions{{
     {"--temperature"},
     {"--pressure"},
     {"--volume"},
@@ -60,6 +63,7 @@ constexpr std::array<KnownOption, 7> CalcOptions{{
     {"--batch"},
     {"--json", false},
     {"--csv", false},
+    {"--no-reference", false},
 }};
 
 constexpr std::array<std::string_view, 4> StateOptions{"--temperature", "--pressure", "--volume",
@@ -95,7 +99,7 @@ int Batch(const Arguments& args) {
     return Usage(Command, "a gas with --batch: the file names each row's gas");
   }
   const BatchFormat format = args.Has("--json") ? BatchFormat::JsonLines : BatchFormat::Csv;
-  return RunBatch(*args.Value("--batch"), format);
+  return RunBatch(*args.Value("--batch"), format, !args.Has("--no-reference"));
 }
 
 int One(const Arguments& args) {
@@ -128,6 +132,9 @@ int RunCalc(std::span<const char* const> args) {
   if (const std::optional<int> status = AnswerUsage(Command, parsed, CalcUsage)) return *status;
   if (parsed.Has("--json") && parsed.Has("--csv")) {
     return Usage(Command, "--json and --csv exclude each other");
+  }
+  if (parsed.Has("--no-reference") && !parsed.Has("--batch")) {
+    return Usage(Command, "--no-reference without --batch");
   }
   return parsed.Has("--batch") ? Batch(parsed) : One(parsed);
 }

@@ -37,12 +37,10 @@ namespace {
 // the psi typed in by the field's own factor. (The solved pressure's pascals are the window's
 // solved field's, which the summary already has.)
 void ReportGivenPascals(std::vector<SummaryRow>& summary, const StateInput& in) {
-  if (in.solve == Unknown::Pressure) return;
-  const LinkedField& pascals = LinkedFields[PairIndexOf(Field::Pascals)];
-  const double value = in.pascalsGauge.value_or(pascals.toMetric(in.psiGauge));
-  if (!std::isfinite(value)) return;
+  const std::optional<double> value = GivenPascals(in);
+  if (!value) return;
   for (SummaryRow& row : summary) {
-    if (row.quantity == "Pressure" && row.unit == "Pa gauge") row.value = TextOf(value);
+    if (row.quantity == "Pressure" && row.unit == "Pa gauge") row.value = TextOf(*value);
   }
 }
 
@@ -64,17 +62,38 @@ std::vector<std::string> FailureNotesOf(const GasModel& model, const StateInput&
   return notes;
 }
 
+std::optional<double> GivenPascals(const StateInput& in) {
+  if (in.solve == Unknown::Pressure) return std::nullopt;
+  const LinkedField& pascals = LinkedFields[PairIndexOf(Field::Pascals)];
+  const double value = in.pascalsGauge.value_or(pascals.toMetric(in.psiGauge));
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 // A result the fields could not show fails as it fails in the window.
-Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
+Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in) {
   const CalcValues values = ValuesOf(in);
   Outcome<CalculationRecord> record =
-      Compute(model.loaded, model.table, in.gasRow, in.solve, values);
+      Compute(model.loaded, model.table, in.gasRow, in.solve, values, {}, in.withReference);
   if (!record) return record.fault();
   CalculationRecord solved = std::move(record).value();
-  const std::string psi = ShortestText(values.psi), litres = ShortestText(values.litres),
-                    grams = ShortestText(values.grams);
-  if (!ShowResults(solved.state, in.solve, {psi, litres, grams})) return Fault::OutOfRange;
+  // The check reads of each given field only whether it reads 0, as the shortest text of the
+  // value would: a value that is not finite has no leading number.
+  const auto field = [](double x) { return !std::isfinite(x) || x == 0 ? "0" : "1"; };
+  const CalcTexts texts{field(values.psi), field(values.litres), field(values.grams)};
+  if (Done d = CheckResultsShowable(solved.state, in.solve, texts); !d) return d.fault();
+  return solved;
+}
+
+Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {
+  Outcome<CalculationRecord> record = SolveState(model, in);
+  if (!record) return record.fault();
+  return Summarized(*record, in);
+}
+
+Calculated Summarized(const CalculationRecord& solved, const StateInput& in) {
   Calculated result;
+  result.withReference = in.withReference;
   for (const Message& note : solved.notes) result.notes.push_back(EnglishText(note));
   result.summary = SummarizeResult(solved);
   ReportGivenPascals(result.summary, in);

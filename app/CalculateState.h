@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Outcome.h"
+#include "logic/Calculation.h"
 #include "logic/Panel.h"
 #include "logic/ResultSummary.h"
 #include "model/GasState.h"
@@ -32,11 +33,13 @@ struct StateInput {
   // A pressure given in a unit defined in pascals (bar, kPa, ...): its exact gauge pascals,
   // which the summary reports as the window's pascals field would hold them typed in.
   std::optional<double> pascalsGauge;
+  bool withReference = true;  // false: the reference equation is not solved
 };
 
 struct Calculated {
   std::vector<SummaryRow> summary;  // as Copy Results writes it, notes included
   std::vector<std::string> notes;   // in English
+  bool withReference = true;        // false: the summary's reference rows hold no value
 };
 
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in);
@@ -44,6 +47,16 @@ Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in);
 // What the inputs alone say of a calculation that failed, in English: a liquid at the pressure
 // given, as the window notes it beside the failure.
 std::vector<std::string> FailureNotesOf(const GasModel& model, const StateInput& in);
+
+// The summary of a record SolveState gave for `in`.
+Calculated Summarized(const CalculationRecord& solved, const StateInput& in);
+
+// The record CalculateState summarizes, solved and checked as the window shows it.
+Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in);
+
+// The pascals the summary reports for a given pressure; none for a solved one, or where the
+// window's field could hold no number.
+std::optional<double> GivenPascals(const StateInput& in);
 
 // The notes as the window's notes line shows them, "; " between two.
 std::string JoinedNotes(const std::vector<std::string>& notes);

@@ -1,10 +1,13 @@
 #include "app/ResultOutput.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "app/Texts.h"
 #include "core/NumberText.h"
+#include "logic/Panel.h"
+#include "model/ReferenceEquation.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ bool IsNumberText(std::string_view text) {
 // The column's value as its summary row holds it: a text, or a number's text; none when the
 // row has no value.
 std::optional<std::string_view> ValueText(const ResultColumn& column, const Calculated& result) {
+  if (!result.withReference && column.name.starts_with("reference_")) return std::nullopt;
   for (const SummaryRow& row : result.summary) {
     if (row.quantity != column.quantity) continue;
     if (column.kind == Kind::Text) return row.value;
@@ -78,7 +82,93 @@ std::optional<std::string_view> ValueText(const ResultColumn& column, const Calc
   return std::nullopt;
 }
 
+// A number cell as the summary's row holds it: no value where the number is not finite.
+void AppendNumber(std::string& line, double x) {
+  line.push_back(',');
+  if (!std::isfinite(x)) return;
+  char text[TextOfChars];
+  line.append(text, WriteTextOf(text, x));
+}
+
+void AppendText(std::string& line, std::string_view text) {
+  line.push_back(',');
+  AppendCsvField(line, text);
+}
+
+// The reference equation's cell for each gas row, as the summary writes it: a tab or a line
+// break would split the summary's cell.
+const std::string& ReferenceEquationText(std::size_t gasRow) {
+  static const std::array<std::string, GasCount> texts = [] {
+    std::array<std::string, GasCount> all;
+    for (std::size_t k = 0; k < GasCount; ++k) {
+      const ReferenceSource* source = ReferenceSourceOf(k);
+      if (!source) continue;
+      all[k] = Concat(source->shortName, ": ", source->citation);
+      for (char& c : all[k]) c = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return all;
+  }();
+  return texts.at(gasRow);
+}
+
+void AppendReferenceCells(std::string& line, const CalculationRecord& r) {
+  const ReferenceCheck& c = r.reference;
+  AppendText(line, ReferenceEquationText(c.gasRow));
+  if (!c.ok()) {
+    line.append(",,,,,,");
+    return;
+  }
+  for (double x : {c.psiGauge, c.litres, c.grams, c.kgPerM3}) AppendNumber(line, x);
+  AppendText(line, ReferencePhaseWord(c.phase));
+  AppendNumber(line, c.deviationPercent);
+}
+
+const char* SolvedWord(Unknown solved) {
+  switch (solved) {
+    case Unknown::Pressure:
+      return "pressure";
+    case Unknown::Volume:
+      return "volume";
+    case Unknown::Mass:
+      break;
+  }
+  return "mass";
+}
+
 }  // namespace
+
+void AppendResultCells(std::string& line, const CalculationRecord& r, const StateInput& in) {
+  const GasState& s = r.state;
+  AppendText(line, GasName(r.GasRow()));
+  const std::optional<double> givenPascals = GivenPascals(in);
+  const double idealAtm = (s.Rgas * s.TempK) / s.MolarVol;
+  for (double x :
+       {s.TempF, ((s.TempF - 32) * 5) / 9, s.TempK, s.PsiGauge, s.PressAtm * s.Patm,
+        givenPascals.value_or(s.PsiGauge * PascalsPerPsi), s.VolumeL, s.VolumeL * CuInPerLitre,
+        s.MassG, s.MassG * OuncesPerGram / OuncesPerPound, s.MolarVol, s.MassG / s.VolumeL,
+        (s.PressAtm * s.MolarVol) / (s.Rgas * s.TempK), (idealAtm - 1) * s.Patm}) {
+    AppendNumber(line, x);
+  }
+  if (in.withReference) {
+    AppendReferenceCells(line, r);
+  } else {
+    line.append(",,,,,,,");
+  }
+  AppendText(line, SolvedWord(r.solved));
+  line.push_back(',');
+  if (r.solved != Unknown::Pressure && r.newtonStep && IsNumberText(*r.newtonStep)) {
+    line.append(*r.newtonStep);
+  }
+  line.push_back(',');
+  if (r.notes.empty()) return;
+  std::vector<std::string> notes;
+  for (const Message& note : r.notes) notes.push_back(EnglishText(note));
+  AppendCsvField(line, JoinedNotes(notes));
+}
+
+void AppendEmptyResultCells(std::string& line) {
+  line.append(ResultColumns().size(), ',');
+}
 
 bool IsResultColumn(std::string_view name) {
   if (name.size() < ResultPrefix.size()) return false;

@@ -24,6 +24,11 @@ const std::vector<std::string>& ResultColumns();
 const std::string& ErrorColumn();
 
 void AddResultCells(CsvLine& line, const Calculated& result);
+
+// The same cells as AddResultCells, each after a comma, straight from the solved record:
+// each number is written once into the line, and nothing is allocated but for the notes.
+void AppendResultCells(std::string& line, const CalculationRecord& r, const StateInput& in);
+void AppendEmptyResultCells(std::string& line);
 void AddEmptyResultCells(CsvLine& line);
 void AddResultMembers(JsonObject& object, const Calculated& result);
 void AddNullResultMembers(JsonObject& object);

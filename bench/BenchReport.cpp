@@ -30,6 +30,7 @@ struct Figure {
 struct Target {
   QString name;
   double limit;
+  bool atLeast;  // written ">=0.7": the figure must reach the limit, not stay below it
   QString unit;
   QString reference;
 };
@@ -42,7 +43,7 @@ struct Target {
 double Scale(const QString& unit) {
   static const QList<std::pair<QString, double>> scales{
       {"ns", 1},     {"us", 1e3},      {"ms", 1e6}, {"s", 1e9}, {"B", 1},
-      {"KiB", 1024}, {"MiB", 1048576}, {"MB", 1e6}, {"x", 1}};
+      {"KiB", 1024}, {"MiB", 1048576}, {"MB", 1e6}, {"x", 1},   {"n", 1}};
   for (const auto& [name, factor] : scales) {
     if (name == unit) return factor;
   }
@@ -98,7 +99,8 @@ QList<Target> ReadTargets(const QString& path) {
     const QStringList f = line.simplified().split(' ', Qt::SkipEmptyParts);
     if (f.isEmpty() || f[0].startsWith('#')) continue;
     if (f.size() < 3) Quit("bad target line: " + line);
-    targets.append({f[0], f[1].toDouble(), f[2], f.value(3)});
+    const bool atLeast = f[1].startsWith(">=");
+    targets.append({f[0], f[1].mid(atLeast ? 2 : 0).toDouble(), atLeast, f[2], f.value(3)});
   }
   return targets;
 }
@@ -132,18 +134,20 @@ void Row(const QString& name, std::optional<double> value, const QString& unit,
 void TargetRow(const Target& t, const QList<Figure>& figures) {
   std::optional<double> value = Find(figures, t.name);
   QString name = t.name;
-  QString target = "<= " + QString::number(t.limit) + " " + t.unit;
+  const QString bound = t.atLeast ? ">= " : "<= ";
+  QString target = bound + QString::number(t.limit) + " " + t.unit;
   if (!t.reference.isEmpty()) {
     const bool ratio = t.unit == "x";
     name += (ratio ? " / " : " - ") + t.reference;
-    if (!ratio) target = "<= +" + QString::number(t.limit) + " " + t.unit;
+    if (!ratio) target = bound + "+" + QString::number(t.limit) + " " + t.unit;
     const std::optional<double> ref = Find(figures, t.reference);
     if (value && ref) value = ratio ? *value / *ref : *value - *ref;
     if (!ref) value = std::nullopt;
   }
   const double limit = t.limit * Scale(t.unit);
   const std::optional<bool> pass =
-      value && !std::isnan(*value) ? std::optional(*value <= limit) : std::nullopt;
+      value && !std::isnan(*value) ? std::optional(t.atLeast ? *value >= limit : *value <= limit)
+                                   : std::nullopt;
   Row(name, value, t.unit, target, pass);
 }
 

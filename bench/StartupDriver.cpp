@@ -1,4 +1,5 @@
-// Spawns the start-up probes in turn, 20 times each after one untimed warm-up run apiece, and
+// Spawns the start-up probes in turn (on the offscreen platform unless QT_QPA_PLATFORM names
+// another), 20 times each after one untimed warm-up run apiece, and
 // writes as JSON the median times from spawn to the first paint event (NAME) and to the end of
 // the first frame (NAMEPainted) of each, and the median of its peak resident memory at that end
 // (NAMEPeak).
@@ -91,7 +92,7 @@ void WritePeak(std::ofstream& json, const std::string& name, const std::vector<d
 
 int main(int argc, char* argv[]) {
   if (argc < 3) Quit("usage: gaseos-startup-driver OUT.json NAME=PROBE...");
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // unless the run asks for another, as on X11
   std::vector<Probe> probes;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];

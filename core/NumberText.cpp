@@ -162,7 +162,7 @@ struct Digits {
   int exponent = 0;
 };
 
-Digits DigitsOf(double magnitude) {
+Digits RoundedDigitsOf(double magnitude) {
   // "d.dddddddddddddde+ddd": scientific to_chars rounds correctly to the 15 digits shown.
   std::array<char, 32> scientific{};
   const char* end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
@@ -177,6 +177,44 @@ Digits DigitsOf(double magnitude) {
   const bool negative = *exponent == '-';
   std::from_chars(exponent + 1, end, d.exponent);
   if (negative) d.exponent = -d.exponent;
+  return d;
+}
+
+// The shortest digits that read back as the magnitude are quicker to find than the
+// correctly rounded fifteen, and give them: fifteen-digit decimals lie more than four units in
+// the last place apart, so the one within half a unit is the nearest. Longer, they round to the
+// same fifteen as the magnitude does, for no sixteen-digit midpoint lies between the two (it
+// would be a shorter text that reads back), unless they are that midpoint. Subnormal doubles
+// carry fewer digits, so for them the argument fails.
+Digits DigitsOf(double magnitude) {
+  if (magnitude < std::numeric_limits<double>::min()) return RoundedDigitsOf(magnitude);
+  std::array<char, 32> shortest{};
+  const char* end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), magnitude,
+                                  std::chars_format::scientific)
+                        .ptr;
+  const char* e = std::find(static_cast<const char*>(shortest.data()), end, 'e');
+  Digits d;
+  d.digit[0] = shortest[0];
+  const int fraction = e > shortest.data() + 1 ? static_cast<int>(e - shortest.data()) - 2 : 0;
+  const int count = fraction + 1;
+  if (count == 16 && e[-1] == '5') return RoundedDigitsOf(magnitude);
+  std::copy_n(shortest.data() + 2, std::min(fraction, 14), d.digit.data() + 1);
+  d.count = std::min(count, 15);
+  const bool negative = e[1] == '-';
+  std::from_chars(e + 2, end, d.exponent);
+  if (negative) d.exponent = -d.exponent;
+  if (count > 15 && shortest[16] >= '5') {
+    int i = 14;
+    while (i >= 0 && d.digit[static_cast<std::size_t>(i)] == '9')
+      d.digit[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++d.digit[static_cast<std::size_t>(i)];
+    } else {
+      d.digit[0] = '1';
+      ++d.exponent;
+    }
+  }
+  while (d.count > 1 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
   return d;
 }
 
@@ -324,21 +362,24 @@ Outcome<double> StrictValue(std::string_view text) {
   return converted.value;
 }
 
-std::string TextOf(double x) {
-  std::array<char, 32> text{};
-  if (!std::isfinite(x)) {
-    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), x).ptr};
+char* WriteTextOf(char* out, double x) {
+  if (!std::isfinite(x)) return std::to_chars(out, out + TextOfChars, x).ptr;
+  if (x == 0.0) {
+    *out = '0';
+    return out + 1;
   }
-  if (x == 0.0) return "0";
   // The largest doubles round up to a 15-digit text beyond the double range; write the largest
   // one that reads back instead.
   constexpr double kLargestText = 1.79769313486231e308;
   const Digits digits = DigitsOf(std::min(std::fabs(x), kLargestText));
-  char* out = text.data();
   if (x < 0.0) *out++ = '-';
   const bool plain = digits.exponent >= -5 && digits.exponent < 15;
-  out = plain ? WritePlain(out, digits) : WriteScientific(out, digits);
-  return {text.data(), out};
+  return plain ? WritePlain(out, digits) : WriteScientific(out, digits);
+}
+
+std::string TextOf(double x) {
+  std::array<char, TextOfChars> text{};
+  return {text.data(), WriteTextOf(text.data(), x)};
 }
 
 std::string TextOf(std::int16_t x) {

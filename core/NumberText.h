@@ -37,6 +37,10 @@ Outcome<double> StrictValue(std::string_view text);
 std::string TextOf(double x);
 std::string TextOf(std::int16_t x);
 
+// TextOf(x) written at out, which has room for TextOfChars; gives its end.
+inline constexpr std::size_t TextOfChars = 32;
+char* WriteTextOf(char* out, double x);
+
 // x rounded to `digits` significant digits (1 to 15), for figures that carry no more than that,
 // such as a correlation's pressure; otherwise as TextOf.
 std::string TextOfSignificant(double x, int digits);

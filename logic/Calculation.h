@@ -32,9 +32,11 @@ struct CalculationRecord {
 // or not finite fails as OutOfRange (a given mass or volume of exactly 0 as ZeroMass or
 // ZeroVolume). The record carries the reference equation's value beside the result, with a note
 // where they differ by more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step.
+// Without `withReference` the reference is not solved: the record's check stays refused
+// (NoState) and carries no note.
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
-                                   const NewtonSteps& steps = {});
+                                   const NewtonSteps& steps = {}, bool withReference = true);
 
 // The notes the inputs alone decide, which go with a failed solve as well: a volume or a mass
 // solved at a pressure at or above the vapour pressure is a liquid's, whether or not the

@@ -1,6 +1,7 @@
 #include "logic/Panel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -194,18 +195,46 @@ std::optional<std::string> NewtonText(double step) {
   return TextOf(shown);
 }
 
+namespace {
+
+// A text is written for the solved row and every row whose tested field reads 0.
+std::array<bool, 3> ShownRows(Unknown solved, const CalcTexts& in) {
+  return {solved == Unknown::Pressure || ValueOf(in.psi) == 0,
+          solved == Unknown::Volume || ValueOf(in.litres) == 0,
+          solved == Unknown::Mass || ValueOf(in.grams) == 0};
+}
+
+}  // namespace
+
+// TruncDec keeps a finite value finite, so a row's texts are finite where its values are.
+Done CheckResultsShowable(GasState& s, Unknown solved, const CalcTexts& in) {
+  s.PsiGauge = (s.PressAtm - 1) * s.Patm;
+  const std::array<bool, 3> shown = ShownRows(solved, in);
+  const std::array<std::array<double, 2>, 3> values{{
+      {s.PsiGauge, s.PsiGauge * PascalsPerPsi},
+      {s.VolumeL, s.VolumeL * CuInPerLitre},
+      {s.MassG, s.MassG * OuncesPerGram / OuncesPerPound},
+  }};
+  for (std::size_t row = 0; row < shown.size(); ++row) {
+    if (!shown[row]) continue;
+    if (!std::isfinite(values[row][0]) || !std::isfinite(values[row][1])) return Fault::OutOfRange;
+  }
+  return {};
+}
+
 Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in) {
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
+  const std::array<bool, 3> shown = ShownRows(solved, in);
   std::vector<FieldText> writes;
   bool finite = true;
-  if (solved == Unknown::Pressure || ValueOf(in.psi) == 0) {
+  if (shown[0]) {
     finite = AppendRow(writes, Field::Psi, s.PsiGauge, Field::Pascals, s.PsiGauge * PascalsPerPsi);
   }
-  if (finite && (solved == Unknown::Volume || ValueOf(in.litres) == 0)) {
+  if (finite && shown[1]) {
     finite =
         AppendRow(writes, Field::Litres, s.VolumeL, Field::CubicInches, s.VolumeL * CuInPerLitre);
   }
-  if (finite && (solved == Unknown::Mass || ValueOf(in.grams) == 0)) {
+  if (finite && shown[2]) {
     finite = AppendRow(writes, Field::Grams, s.MassG, Field::Pounds,
                        s.MassG * OuncesPerGram / OuncesPerPound);
   }

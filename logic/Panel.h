@@ -129,3 +129,7 @@ struct CalcTexts {
 // every other row whose tested field reads 0, in row order. All or nothing: OutOfRange when any
 // text would not be finite.
 Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in);
+
+// What ShowResults decides, without writing the texts: it sets PsiGauge the same way and fails
+// where ShowResults fails. For a caller that shows no fields (the command line's batch).
+Done CheckResultsShowable(GasState& s, Unknown solved, const CalcTexts& in);

@@ -31,6 +31,7 @@ build=(build-essential "${build[@]}")
 mapfile -t test < <(sed -n 's/ <!nocheck>$//p' <<<"$build_depends")
 test+=(
   xvfb xauth mount
+  openbox
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
   clang-format
   clang-14 libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cfenv>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -280,6 +281,36 @@ TEST(TextOf, RoundTripsOverRandomValues) {
   for (int i = 0; i < 100000; ++i) {
     const double x = std::pow(10.0, decade(random));
     ExpectRoundTrip(i % 2 == 0 ? x : -x);
+  }
+}
+
+// The fifteen digits are those the standard library rounds to, over random values and where
+// rounding is closest to a tie: exact doubles with a 5 in the sixteenth digit, and runs of
+// nines that carry.
+TEST(TextOf, RoundsToTheFifteenDigitsTheLibraryGives) {
+  const auto fifteen = [](double x) {
+    std::array<char, 40> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::scientific, 14)
+            .ptr;
+    return std::string(text.data(), end);
+  };
+  std::vector<double> values{1000000000000005.0,  1000000000000015.0, 999999999999999.5,
+                             9999999999999995.0,  0.1 + 0.2,          2.0 / 3,
+                             99.99999999999999,   1.0000000000000049, 5e-324,
+                             1.79769313486231e308};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> decade(-6.0, 16.0);
+  for (int i = 0; i < 200000; ++i) values.push_back(std::pow(10.0, decade(random)));
+  for (int i = 0; i < 100000; ++i) {
+    const double x = std::bit_cast<double>(random());
+    if (std::isfinite(x) && std::fabs(x) <= 1.79769313486231e308) values.push_back(std::fabs(x));
+  }
+  for (const double x : values) {
+    const std::string text = TextOf(x);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(fifteen(back), fifteen(x)) << text;
   }
 }
 

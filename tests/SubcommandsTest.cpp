@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -461,6 +462,94 @@ TEST(Subcommands, ABatchsOutputReadBackGivesTheSameRows) {
   const Ran json = Gaseos({"calc", "--batch", "-", "--json"}, input);
   const Ran jsonAgain = Gaseos({"calc", "--batch", "-", "--json"}, first.out);
   EXPECT_EQ(jsonAgain.out, json.out);
+}
+
+// Batches whose output was written down before the batch's row writer was rewritten for speed:
+// a mix of pressure and volume solves over eight gases, and rows that fail, carry notes, quote,
+// span lines or give units on their values, with CRLF line ends and a byte order mark.
+TEST(Subcommands, ABatchWritesTheBytesItAlwaysHas) {
+  const std::string data = GASEOS_BATCH_DATA;
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases{
+      {"mix.csv", {}, "mix.out.csv"},
+      {"edge.csv", {}, "edge.out.csv"},
+      {"edge.csv", {"--json"}, "edge.out.jsonl"},
+  };
+  for (const auto& [input, options, expected] : cases) {
+    std::vector<std::string> args{"calc", "--batch", data + "/" + input};
+    args.insert(args.end(), options.begin(), options.end());
+    const Ran ran = Gaseos(args);
+    EXPECT_EQ(ran.out, Slurp(data + "/" + expected)) << expected;
+    EXPECT_EQ(ran.status, input == "mix.csv" ? 0 : 1) << expected << ran.err;
+  }
+  // The first 300 rows of the mix as JSON.
+  std::string head;
+  for (const std::string& line : Lines(Slurp(data + "/mix.csv"))) {
+    if (Lines(head).size() == 301) break;
+    head += line + "\n";
+  }
+  EXPECT_EQ(Gaseos({"calc", "--batch", "-", "--json"}, head).out,
+            Slurp(data + "/mix300.out.jsonl"));
+}
+
+// Without the reference, every other column is as it was; the notes lose only the reference's.
+TEST(Subcommands, ABatchWithoutTheReferenceLeavesItsColumnsEmpty) {
+  const std::string input = std::string(GASEOS_BATCH_DATA) + "/edge.csv";
+  const std::vector<Json> full = JsonLines(Gaseos({"calc", "--batch", input, "--json"}).out);
+  const Ran ran = Gaseos({"calc", "--batch", input, "--json", "--no-reference"});
+  EXPECT_EQ(ran.status, 1) << ran.err;
+  const std::vector<Json> bare = JsonLines(ran.out);
+  ASSERT_EQ(bare.size(), full.size());
+  bool noteDropped = false;
+  for (std::size_t i = 0; i < bare.size(); ++i) {
+    EXPECT_EQ(Keys(bare[i]), Keys(full[i]));
+    for (const auto& [key, value] : full[i].items()) {
+      if (key.starts_with("result_reference_")) {
+        EXPECT_TRUE(bare[i][key].is_null()) << i << " " << key;
+      } else if (key == "result_notes") {
+        noteDropped |= bare[i][key].size() < value.size();
+      } else {
+        EXPECT_EQ(bare[i][key], value) << i << " " << key;
+      }
+    }
+  }
+  EXPECT_TRUE(noteDropped) << "the edge rows hold a reference's note";
+  const Ran csv = Gaseos({"calc", "--batch", input, "--no-reference"});
+  const std::vector<std::string> lines = Lines(csv.out);
+  ASSERT_GT(lines.size(), 2U);
+  // The seven reference cells between the ideal-gas pressure and what was computed.
+  EXPECT_TRUE(lines[1].ends_with(",100.234798902488,,,,,,,,volume,1e-9,,")) << lines[1];
+  const Ran alone = Gaseos({"calc", "Nitrogen", "--temperature", "70F", "--volume", "10L", "--mass",
+                            "100g", "--no-reference"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_TRUE(alone.err.starts_with("gaseos calc: --no-reference without --batch\n")) << alone.err;
+}
+
+// The batch is read in blocks of a few kilobytes: quoted fields that span lines, or are longer
+// than a block, are read whole wherever the blocks are cut.
+TEST(Subcommands, QuotedFieldsAreReadWholeAcrossTheBatchsBlocks) {
+  std::string quoted = "gas,temperature_F,pressure_psi,volume_L,mass_g,tank\n";
+  std::string plain = quoted;
+  std::vector<std::string> tanks;
+  for (int i = 0; i < 3000; ++i) {
+    std::string tank = "tank " + std::to_string(i) + ",\r\nsecond \"\"line\"\"";
+    if (i == 1234) tank += std::string(40000, 'x');
+    tanks.push_back(tank);
+    const std::string row =
+        "Nitrogen," + std::to_string(20 + i % 200) + "," + std::to_string(100 + i) + ",,500,";
+    quoted += row + "\"" + tank + "\"\n";
+    plain += row + "x\n";
+  }
+  const std::vector<Json> read = JsonLines(Gaseos({"calc", "--batch", "-", "--json"}, quoted).out);
+  const std::vector<Json> expected =
+      JsonLines(Gaseos({"calc", "--batch", "-", "--json"}, plain).out);
+  ASSERT_EQ(read.size(), tanks.size());
+  ASSERT_EQ(expected.size(), tanks.size());
+  for (std::size_t i = 0; i < tanks.size(); ++i) {
+    std::string tank = tanks[i];
+    for (std::size_t at; (at = tank.find("\"\"")) != std::string::npos;) tank.erase(at, 1);
+    ASSERT_EQ(read[i]["tank"], tank) << i;
+    ASSERT_EQ(read[i]["result_volume_l"], expected[i]["result_volume_l"]) << i;
+  }
 }
 
 TEST(Subcommands, ABatchHeaderThatCannotBeTakenStopsBeforeAnyRow) {
