@@ -34,7 +34,7 @@ struct Loaded {
   }
 };
 
-constexpr float Argon = 2;
+constexpr float Hydrogen = 3;
 constexpr float Nitrogen = 4;
 
 // CalcPressure's operations without a single fault test: what the tests cost is the difference.
@@ -119,19 +119,19 @@ void BareSolveNitrogen100psi(benchmark::State& run) {
 }
 BENCHMARK(BareSolveNitrogen100psi);
 
-// Argon at 70 °F and 4000 psi: Newton ends near v = 0, and the gas root is isolated instead.
-void SolveArgon4000psi(benchmark::State& run) {
-  Loaded m(Argon, 70);
-  m.Prepare(4000);
+// Hydrogen at 70 °F and 10,000 psi: Newton ends near v = 0, and the gas root is isolated instead.
+void SolveHydrogen10000psi(benchmark::State& run) {
+  Loaded m(Hydrogen, 70);
+  m.Prepare(10000);
   for (auto _ : run) {
     benchmark::DoNotOptimize(m.state);
     benchmark::DoNotOptimize(SolveMolarVolume(m.state, m.table, m.report).ok());
   }
-  if (!SolveMolarVolume(m.state, m.table, m.report) || !(m.state.MolarVol > 0.13)) {
+  if (!SolveMolarVolume(m.state, m.table, m.report) || !(m.state.MolarVol > 0.05)) {
     run.SkipWithError("expected the gas root");
   }
 }
-BENCHMARK(SolveArgon4000psi);
+BENCHMARK(SolveHydrogen10000psi);
 
 // Nitrogen at -300 °F and 200 psi gauge has no positive root: the full bound of Newton steps,
 // then the search that finds none.
