@@ -1,7 +1,7 @@
 #pragma once
 // The calculator panel's rules without its widgets: the gas list and the gas selection, the
 // readiness decision that names the missing quantity, the linked unit fields, the calculation
-// of the missing quantity and the texts it writes back. logic/Calculator applies them to a
+// of the missing quantity and the texts it writes back. logic/Session applies them to a
 // session; these work on texts and numbers alone.
 
 #include <array>

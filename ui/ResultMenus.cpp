@@ -19,9 +19,9 @@
 #include <algorithm>
 
 #include "core/NumberText.h"
-#include "logic/Calculator.h"
 #include "logic/ChartData.h"
 #include "logic/Panel.h"
+#include "logic/Session.h"
 #include "ui/CalculationSheet.h"
 #include "ui/ChartBox.h"
 #include "ui/ChartExport.h"
@@ -83,7 +83,7 @@ bool ChartedFor(double charted, const CalculationRecord& r, Field field) {
 }  // namespace
 
 ResultMenus::ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status,
-                         const Calculator& session)
+                         const Session& session)
     : QObject(&window), window_(window), chart_(chart), status_(status), session_(session) {
   setObjectName(QStringLiteral("ResultMenus"));
   QMenuBar* bar = window.menuBar();

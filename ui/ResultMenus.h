@@ -18,7 +18,7 @@
 #include "logic/ChartPlan.h"
 #include "logic/ResultSummary.h"
 
-class Calculator;
+class Session;
 class ChartBox;
 class FeedbackLine;
 class QAction;
@@ -43,8 +43,7 @@ class ResultMenus : public QObject {
 
   // The summary, the sheet and the chart data come from the session's records of the last
   // calculation and the last chart, never from the window's fields.
-  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status,
-              const Calculator& session);
+  ResultMenus(QMainWindow& window, ChartBox& chart, FeedbackLine& status, const Session& session);
   ~ResultMenus() override;
 
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
@@ -94,7 +93,7 @@ class ResultMenus : public QObject {
   QMainWindow& window_;
   ChartBox& chart_;
   FeedbackLine& status_;
-  const Calculator& session_;
+  const Session& session_;
   SaveDialog saveDialog_;
   PrintDialog printDialog_;
   QList<QAction*> resultActions_;

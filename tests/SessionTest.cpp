@@ -10,9 +10,9 @@
 
 #include "core/NumberText.h"
 #include "logic/Calculation.h"
-#include "logic/Calculator.h"
 #include "logic/Message.h"
 #include "logic/ResultSummary.h"
+#include "logic/Session.h"
 #include "model/Solvers.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::string Text(const std::optional<Message>& m) {
   return m ? EnglishText(*m) : std::string();
 }
 
-class Session : public ::testing::Test {
+class SessionEvents : public ::testing::Test {
  protected:
   // Clicking into a field, typing its whole text and leaving it, as a user does.
   Answer Type(Field f, std::string_view text) {
@@ -57,10 +57,10 @@ class Session : public ::testing::Test {
     return fields;
   }
 
-  Calculator session;
+  Session session;
 };
 
-TEST_F(Session, WorkedExampleWritesThePressureAndHidesCalculate) {
+TEST_F(SessionEvents, WorkedExampleWritesThePressureAndHidesCalculate) {
   WorkedExample();
   ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
   const Answer a = session.CalculateClicked();
@@ -75,7 +75,7 @@ TEST_F(Session, WorkedExampleWritesThePressureAndHidesCalculate) {
 }
 
 // The solvers read °F leniently, as every field is read: its leading number.
-TEST_F(Session, TemperatureComesFromFahrenheitLeniently) {
+TEST_F(SessionEvents, TemperatureComesFromFahrenheitLeniently) {
   WorkedExample();
   Type(Field::Fahrenheit, "-40abc");
   ASSERT_TRUE(session.CalculateClicked().calculated);
@@ -83,7 +83,7 @@ TEST_F(Session, TemperatureComesFromFahrenheitLeniently) {
 }
 
 // Each field keeps only the note of its last leaving; the result notes follow the inputs'.
-TEST_F(Session, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
+TEST_F(SessionEvents, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
   Type(Field::Gas, "Nitrogen");
   Type(Field::Fahrenheit, "600");
   Type(Field::Grams, "1 g");
@@ -100,7 +100,7 @@ TEST_F(Session, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
 
 // Leaving a field writes its twin only when the user changed it: passing through a field never
 // changes data.
-TEST_F(Session, PassingThroughAFieldChangesNothing) {
+TEST_F(SessionEvents, PassingThroughAFieldChangesNothing) {
   WorkedExample();
   session.CalculateClicked();
   session.Entered(Field::Pascals);
@@ -126,7 +126,7 @@ struct FailureCase {
   std::vector<Field> marked;
 };
 
-class Failures : public Session, public ::testing::WithParamInterface<FailureCase> {};
+class Failures : public SessionEvents, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(Failures, WriteNothingAndSayWhy) {
   const FailureCase& c = GetParam();
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 // A decimal comma is never read as its leading number.
-TEST_F(Session, DecimalCommaIsRefusedEverywhereItIsRead) {
+TEST_F(SessionEvents, DecimalCommaIsRefusedEverywhereItIsRead) {
   WorkedExample();
   Answer a = Type(Field::Grams, "12,5");
   EXPECT_TRUE(a.writes.empty());  // the pounds keep their old value, marked out of date
@@ -208,7 +208,7 @@ TEST_F(Session, DecimalCommaIsRefusedEverywhereItIsRead) {
   EXPECT_TRUE(session.CalculateClicked().calculated);
 }
 
-TEST_F(Session, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
+TEST_F(SessionEvents, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
   WorkedExample();
   Type(Field::Psi, "100");
   Type(Field::Grams, "0,5");
@@ -216,7 +216,7 @@ TEST_F(Session, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
 }
 
 // While a field holds a value that could not be converted, its twin is not used.
-TEST_F(Session, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
+TEST_F(SessionEvents, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
   WorkedExample();
   Type(Field::Celsius, "1e400");
   EXPECT_EQ(Status(), "°C: '1e400' is out of range");
@@ -231,7 +231,7 @@ TEST_F(Session, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
   EXPECT_TRUE(session.CalculateClicked().calculated);
 }
 
-TEST_F(Session, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
+TEST_F(SessionEvents, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
   Type(Field::Gas, "Nitrogen");
   Type(Field::Fahrenheit, "70");
   Type(Field::Grams, "100");
@@ -244,7 +244,7 @@ TEST_F(Session, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
 
 // "1,000" psi is given though it cannot be read: Calculate offers the volume and then says why
 // it cannot calculate it.
-TEST_F(Session, DecimalCommaInATwinCountsAsGiven) {
+TEST_F(SessionEvents, DecimalCommaInATwinCountsAsGiven) {
   Type(Field::Gas, "Argon");
   Type(Field::Fahrenheit, "70");
   Type(Field::Psi, "1,000");
@@ -259,12 +259,12 @@ TEST_F(Session, DecimalCommaInATwinCountsAsGiven) {
 
 // A number other than 0 that a double holds only as 0 or a subnormal is out of range wherever it
 // is read: never "must not be zero", never taken for the missing quantity.
-TEST_F(Session, NumbersTooSmallToHoldAreOutOfRange) {
+TEST_F(SessionEvents, NumbersTooSmallToHoldAreOutOfRange) {
   const std::string manyZeros = "0." + std::string(400, '0') + "1";
   for (const std::string& tiny : {std::string("1e-400"), std::string("1e-320"), manyZeros}) {
     for (const auto& [field, twin] :
          {std::pair{Field::Grams, Field::Pounds}, std::pair{Field::Litres, Field::CubicInches}}) {
-      Calculator fresh;
+      Session fresh;
       session = fresh;
       Type(Field::Gas, "Nitrogen");
       Type(Field::Fahrenheit, "70");
@@ -285,7 +285,7 @@ TEST_F(Session, NumbersTooSmallToHoldAreOutOfRange) {
 }
 
 // 2e-305 g of air at 1e15 Pa and 500 °F would fill 9e-311 L, a subnormal: no tank holds it.
-TEST_F(Session, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
+TEST_F(SessionEvents, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
   Type(Field::Gas, "Air");
   Type(Field::Fahrenheit, "500");
   Type(Field::Pascals, "1e15");
@@ -301,7 +301,7 @@ TEST_F(Session, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
 
 // Methane's vapour pressure at -150 °F is about 348 psi gauge: at 500 psi the equation finds no
 // volume, and the status says so beside the note that names the liquid.
-TEST_F(Session, FailedSolveStillNamesTheLiquid) {
+TEST_F(SessionEvents, FailedSolveStillNamesTheLiquid) {
   Type(Field::Gas, "Methane");
   Type(Field::Fahrenheit, "-150");
   Type(Field::Psi, "500");
@@ -326,7 +326,7 @@ TEST_F(Session, FailedSolveStillNamesTheLiquid) {
 
 // Copy Results gives a pressure in the other unit as the window's linked field converts it,
 // 3000 psi = 3000 / 0.000145038 Pa, and a solved one as the field it was written into.
-TEST_F(Session, CopiedPressureAgreesWithThePascalsField) {
+TEST_F(SessionEvents, CopiedPressureAgreesWithThePascalsField) {
   const auto copied = [this](const char* unit) {
     for (const SummaryRow& row : SummarizeResult(*session.LastCalculation())) {
       if (row.unit == unit) return ValueOf(row.value);
@@ -398,7 +398,7 @@ TEST_F(Computed, ZeroFahrenheitAndZeroGaugeStayValid) {
 }
 
 // Notes are never stale, and Copy Results holds the calculation's own.
-TEST_F(Session, NotesFollowTheirFieldsAndTheirResults) {
+TEST_F(SessionEvents, NotesFollowTheirFieldsAndTheirResults) {
   Type(Field::Gas, "Nitrogen");
   Type(Field::Fahrenheit, "70");
   Type(Field::Grams, "100 g");
@@ -418,7 +418,7 @@ TEST_F(Session, NotesFollowTheirFieldsAndTheirResults) {
   EXPECT_EQ(rows.back().value, "grams: '100 g' is read as 100");
 }
 
-TEST_F(Session, ResultNotesGoOutOfDateWithTheirResults) {
+TEST_F(SessionEvents, ResultNotesGoOutOfDateWithTheirResults) {
   Type(Field::Gas, "Carbon Dioxide");
   Type(Field::Fahrenheit, "70");
   Type(Field::Psi, "900");
@@ -437,7 +437,7 @@ TEST_F(Session, ResultNotesGoOutOfDateWithTheirResults) {
             "out of date: computed for Carbon Dioxide at 70 °F, 900 psi, 1000 grams");
 }
 
-TEST_F(Session, TypingIntoAResultMakesItCurrent) {
+TEST_F(SessionEvents, TypingIntoAResultMakesItCurrent) {
   WorkedExample();
   session.CalculateClicked();
   Type(Field::Grams, "200");
@@ -447,7 +447,7 @@ TEST_F(Session, TypingIntoAResultMakesItCurrent) {
   EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Pascals});
 }
 
-TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
+TEST_F(SessionEvents, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
   session.Entered(Field::Gas);
   Answer a = session.Edited(Field::Gas, "carbon dioxide");
   ASSERT_TRUE(a.gasEntry);
@@ -464,7 +464,7 @@ TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
 // The window hands the session the names its list shows in the user's language: those are
 // the entries, a name typed in either language names its gas, leaving writes the list's name,
 // and the results stay data in English.
-TEST_F(Session, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
+TEST_F(SessionEvents, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
   std::vector<std::string> german{"Helium",     "Neon", "Argon",        "Wasserstoff", "Stickstoff",
                                   "Sauerstoff", "Luft", "Kohlendioxid", "Ammoniak",    "Methan"};
   session.SetGasNames(german);
@@ -489,7 +489,7 @@ TEST_F(Session, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
 }
 
 // A language's other name of a gas names it as typed, and leaving writes the list's name.
-TEST_F(Session, OtherGasNamesAreAcceptedAndWrittenAsListed) {
+TEST_F(SessionEvents, OtherGasNamesAreAcceptedAndWrittenAsListed) {
   std::vector<std::string> french{"Hélium",  "Néon", "Argon",          "Hydrogène", "Azote",
                                   "Oxygène", "Air",  "Gaz carbonique", "Ammoniac",  "Méthane"};
   std::vector<std::string> other = french;
@@ -503,7 +503,7 @@ TEST_F(Session, OtherGasNamesAreAcceptedAndWrittenAsListed) {
   EXPECT_TRUE(session.Notes().empty());
 }
 
-TEST_F(Session, GasNamesOfAnotherLengthChangeNothing) {
+TEST_F(SessionEvents, GasNamesOfAnotherLengthChangeNothing) {
   const std::vector<std::string> english = session.GasEntries();
   session.SetGasNames({"Stickstoff"});
   EXPECT_EQ(session.GasEntries(), english);
@@ -514,7 +514,7 @@ TEST_F(Session, GasNamesOfAnotherLengthChangeNothing) {
   EXPECT_EQ(session.Notes().size(), 1u);
 }
 
-class Chart : public Session {
+class Chart : public SessionEvents {
  protected:
   void Range(std::string_view gas, std::string_view litres, std::string_view grams,
              std::string_view start, std::string_view stop) {
