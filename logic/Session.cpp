@@ -8,10 +8,6 @@
 
 namespace {
 
-bool Blank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
-}
-
 // The fields the solver of each unknown reads.
 std::vector<Field> ReadBy(Unknown unknown) {
   switch (unknown) {
@@ -319,7 +315,7 @@ void Session::LeaveUnitField(Field f) {
 
 void Session::LeaveStart() {
   const std::string text = texts_[Field::Start];
-  if (Blank(text)) return;  // a blank start is no start
+  if (BlankText(text)) return;  // a blank start is no start
   if (HasDecimalComma(text)) {
     return Fail({MessageId::DecimalComma, {Field::Start, Quoted(text)}}, {Field::Start});
   }

@@ -40,6 +40,8 @@ TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
       {" -2.5e3 ", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
+      {" \v\f\r ",
+       std::nullopt},  // white space of any kind is an empty field, as the session reads it
   };
   for (const ReadingCase& c : cases) {
     EXPECT_EQ(Text(ReadingNote(Field::Grams, c.text)), c.note) << c.text;
