@@ -17,7 +17,7 @@
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
 #include "driver/WindowFixture.h"
-#include "logic/FaultText.h"
+#include "logic/Message.h"
 #include "model/Solvers.h"
 #include "ui/ChartBox.h"
 #include "ui/FormLayout.h"
