@@ -47,8 +47,7 @@ GasState GivenState(const GasState& constants, std::size_t gasRow, const CalcVal
 }  // namespace
 
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
-                                   Unknown unknown, const CalcValues& in,
-                                   const NewtonSteps& steps) {
+                                   Unknown unknown, const CalcValues& in, const StepReport& steps) {
   CalculationRecord r;
   r.state = constants;
   r.state.GasIndex = static_cast<float>(gasRow);
@@ -56,7 +55,7 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   GasState& s = r.state;
   // Below vacuum the molar volume would be negative: no gas has that pressure.
   if (unknown != Unknown::Pressure && in.psi + s.Patm < 0) return Fault::BelowVacuum;
-  const NewtonSteps shown = [&r, &steps](double step) {
+  const StepReport shown = [&r, &steps](double step) {
     if (steps) steps(step);
     if (std::optional<std::string> text = NewtonText(step)) r.newtonStep = std::move(text);
   };

@@ -34,7 +34,7 @@ struct CalculationRecord {
 // where they differ by more than ReferenceNoteBeyondPercent. `steps` hears of every Newton step.
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
-                                   const NewtonSteps& steps = {});
+                                   const StepReport& steps = {});
 
 // The notes the inputs alone decide, which go with a failed solve as well: a volume or a mass
 // solved at a pressure at or above the vapour pressure is a liquid's, whether or not the

@@ -175,7 +175,7 @@ Outcome<std::string> TwinText(Field left, std::string_view text) {
 }
 
 Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcValues& in,
-               const NewtonSteps& steps) {
+               const StepReport& steps) {
   s.TempF = in.fahrenheit;
   switch (unknown) {
     case Unknown::Pressure:

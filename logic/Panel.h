@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +18,7 @@
 #include "logic/LoopCounter.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
+#include "model/Solvers.h"
 
 // The one quantity the calculation solves for.
 enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
@@ -94,12 +94,9 @@ struct CalcValues {
   double fahrenheit = 0, psi = 0, litres = 0, grams = 0;
 };
 
-// Receives the size of each Newton step, in L/mol.
-using NewtonSteps = std::function<void(double)>;
-
 // Runs the solver of the missing quantity on s (its constants and GasIndex set).
 Done Calculate(GasState& s, const GasTable& t, Unknown unknown, const CalcValues& in,
-               const NewtonSteps& steps);
+               const StepReport& steps);
 
 // A Newton step as its box shows it: cut to nine decimals.
 std::optional<std::string> NewtonText(double step);

@@ -357,7 +357,7 @@ void Session::Calculate() {
   const CalcValues values{ValueOf(t[Field::Fahrenheit]), ValueOf(t[Field::Psi]),
                           ValueOf(t[Field::Litres]), ValueOf(t[Field::Grams])};
   std::optional<std::string> lastStep;
-  const NewtonSteps steps = [&lastStep](double step) {
+  const StepReport steps = [&lastStep](double step) {
     if (std::optional<std::string> text = NewtonText(step)) lastStep = std::move(text);
   };
   const auto row = static_cast<std::size_t>(state_.GasIndex);

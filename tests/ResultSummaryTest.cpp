@@ -58,7 +58,7 @@ class SummaryTest : public ::testing::Test {
   std::vector<SummaryRow> Solve(Unknown unknown, const CalcValues& in,
                                 std::vector<Message> notes = {}) {
     std::string newton;
-    const NewtonSteps box = [&newton](double step) { newton = *NewtonText(step); };
+    const StepReport box = [&newton](double step) { newton = *NewtonText(step); };
     Outcome<CalculationRecord> r = Compute(state, table, 4, unknown, in, box);
     EXPECT_TRUE(r.ok());
     if (!r.ok()) return {};
