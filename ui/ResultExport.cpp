@@ -250,7 +250,7 @@ void ResultExport::RememberFolder(const QString& path) {
 }
 
 QString ResultExport::AskPath(const QString& caption, const QString& name, const QString& filters,
-                             QString* chosenFilter, QStandardPaths::StandardLocation usual) {
+                              QString* chosenFilter, QStandardPaths::StandardLocation usual) {
   const QString proposed = QDir(StartFolder(usual)).filePath(name);
   const QString path = saveDialog_ ? saveDialog_(caption, proposed, filters, chosenFilter)
                                    : QFileDialog::getSaveFileName(&window_, caption, proposed,
@@ -319,4 +319,3 @@ void ResultExport::Confirm(const QString& text) {
   done_->Show(text);
   doneTimer_->start();
 }
-
