@@ -139,6 +139,9 @@ struct LiquidCase {
   std::optional<MessageId> note;  // the phase note, if any
   double vapourPsiGauge;          // the published vapour pressure it should name
 };
+void PrintTo(const LiquidCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LiquidNotes : public ResultAndGasNotes, public ::testing::WithParamInterface<LiquidCase> {};
 

@@ -125,6 +125,9 @@ struct FailureCase {
   const char* status;
   std::vector<Field> marked;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Failures : public SessionEvents, public ::testing::WithParamInterface<FailureCase> {};
 
