@@ -29,6 +29,7 @@
 #include <cmath>
 #include <memory>
 
+#include "WorkedExample.h"
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
 #include "driver/WindowFixture.h"
@@ -134,7 +135,7 @@ inline void MenuWindowFixture::WorkedExample() {
   Do(drive->Type("Litre", "10"));
   Do(drive->Type("Gram", "100"));
   Do(drive->Click("Calcul"));
-  QCOMPARE(Text("Psi").left(7), "111.701");
+  QCOMPARE(Text("Psi").left(7), QString(WorkedPsiText).left(7));
 }
 
 inline void MenuWindowFixture::DrawChart() {

@@ -2,6 +2,7 @@
 // files whole or not at all, the dialogs' folders, the calculation sheet and the printer.
 
 #include "MenuWindowFixture.h"
+#include "WorkedExample.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void ResultExportTest::copyResultsHoldsTheWorkedExample() {
   QCOMPARE(Cell(summary, "Temperature", "°F"), "70");
   QVERIFY(qAbs(number("Temperature", "K (0 °C = 273.16 K)") - tempK) < 1e-9);
   const QString psi = Cell(summary, "Pressure", "psi gauge");
-  QVERIFY2(qAbs(psi.toDouble() - 111.70184) < 1e-5, qPrintable(psi));
+  QVERIFY2(qAbs(psi.toDouble() - WorkedPsi) < 1e-5, qPrintable(psi));
   QCOMPARE(QString::fromStdString(TextOf(TruncDec(psi.toDouble(), 6))), Text("Psi"));
   QVERIFY(qAbs(number("Pressure", "psi absolute") - p * PsiPerAtm) < 1e-8);
   const double z = number("Compressibility factor Z = P·v/(R·T)", "");
@@ -185,7 +186,7 @@ void ResultExportTest::copyResultsHoldsTheWorkedExample() {
 void ResultExportTest::copyResultsKeepsWhatWasComputed() {
   Do(drive->Type("Gaz", "Nitrogen"));
   Do(drive->Type("Farenheit", "70"));
-  Do(drive->Type("Psi", "111.70184"));
+  Do(drive->Type("Psi", WorkedPsiText));
   Do(drive->Type("Gram", "100"));
   Do(drive->Type("Litre", "0"));
   Do(drive->Tab());
@@ -507,7 +508,7 @@ void ResultExportTest::sheetHoldsTheCalculationAndTheGasConstants() {
                qPrintable(cell + " not in the sheet\n" + text));
     }
   }
-  QVERIFY(text.contains("111.701840897569"));
+  QVERIFY(text.contains(WorkedPsiDigits));
 
   struct Constant {
     double value;
@@ -652,7 +653,7 @@ void ResultExportTest::printSendsTheSheetToThePrinterSetUp() {
   QVERIFY2(Status().isEmpty(), qPrintable(Status()));
   QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
   QCOMPARE(MediaBox(path), QPageSize(QPageSize::A5).size(QPageSize::Point));
-  QVERIFY(PdfText(path).contains("111.701840897569"));
+  QVERIFY(PdfText(path).contains(WorkedPsiDigits));
   QCOMPARE(Done()->text(), "Saved printed.pdf");
   QVERIFY(QFile::remove(path));
   Action("actionPrint")->trigger();  // cancelled

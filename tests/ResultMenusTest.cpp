@@ -3,6 +3,7 @@
 // entries.
 
 #include "MenuWindowFixture.h"
+#include "WorkedExample.h"
 
 class ResultMenusTest : public QObject, protected MenuWindowFixture {
   Q_OBJECT
@@ -204,7 +205,7 @@ void ResultMenusTest::editEntriesFollowFocusAndSelection() {
   // The read-only Newton box gives its text and takes none.
   Do(drive->Type("Gaz", "Nitrogen"));
   Do(drive->Type("Farenheit", "70"));
-  Do(drive->Type("Psi", "111.70184"));
+  Do(drive->Type("Psi", WorkedPsiText));
   Do(drive->Type("Gram", "100"));
   Do(drive->Type("Litre", "0"));
   Do(drive->Tab());
@@ -224,7 +225,7 @@ void ResultMenusTest::ctrlCStaysTheFieldsCopy() {
   QCOMPARE(Clipboard(), Text("Psi"));
   QTest::keyClick(psi, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(Cell(Clipboard(), "Gas", ""), "Nitrogen");
-  QCOMPARE(Text("Psi").left(7), "111.701");  // the field kept its text
+  QCOMPARE(Text("Psi").left(7), QString(WorkedPsiText).left(7));  // the field kept its text
 }
 
 void ResultMenusTest::openingAMenuDoesNotLeaveTheField_data() {
@@ -274,7 +275,7 @@ void ResultMenusTest::f1OpensTheManual() {
   QVERIFY(manual->isVisible());
   const QString text = manual->findChild<QTextBrowser*>("ManualText")->toPlainText();
   for (const char* part :
-       {"Nitrogen", "111.70184", "−60 °F to 500 °F", "Mass must not be zero",
+       {"Nitrogen", WorkedPsiText, "−60 °F to 500 °F", "Mass must not be zero",
         "Choose a gas from the list", "is read as 100", "Calculation Sheet", "Ctrl+Shift+C"}) {
     QVERIFY2(text.contains(part), part);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WorkedExample.h"
 #include "core/NumberText.h"
 #include "logic/Calculation.h"
 #include "logic/Message.h"
@@ -64,12 +65,12 @@ TEST_F(SessionEvents, WorkedExampleWritesThePressureAndHidesCalculate) {
   WorkedExample();
   ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
   const Answer a = session.CalculateClicked();
-  EXPECT_EQ(a.writes,
-            (std::vector<FieldText>{{Field::Psi, "111.70184"}, {Field::Pascals, "770157.049441"}}));
+  EXPECT_EQ(a.writes, (std::vector<FieldText>{{Field::Psi, WorkedPsiText},
+                                              {Field::Pascals, "770157.049441"}}));
   EXPECT_TRUE(a.calculated);
   ASSERT_TRUE(a.calculate);
   EXPECT_EQ(a.calculate->unknown, std::nullopt);
-  EXPECT_EQ(session.Text(Field::Psi), "111.70184");
+  EXPECT_EQ(session.Text(Field::Psi), WorkedPsiText);
   EXPECT_TRUE(session.LastCalculation()->notes.empty());
   EXPECT_EQ(session.Text(Field::Celsius), "21.11");
 }
@@ -106,7 +107,7 @@ TEST_F(SessionEvents, PassingThroughAFieldChangesNothing) {
   session.Entered(Field::Pascals);
   const Answer a = session.Left(Field::Pascals);
   EXPECT_TRUE(a.writes.empty());
-  EXPECT_EQ(session.Text(Field::Psi), "111.70184");
+  EXPECT_EQ(session.Text(Field::Psi), WorkedPsiText);
   // Retyping a field's own text converts nothing either.
   session.Entered(Field::Litres);
   session.Edited(Field::Litres, "1");
