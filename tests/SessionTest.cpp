@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 std::string Text(const std::optional<Message>& m) {
   return m ? EnglishText(*m) : std::string();
 }
@@ -44,6 +46,12 @@ class SessionEvents : public ::testing::Test {
     std::vector<std::string> texts;
     for (const NoteLine& line : session.Notes()) texts.push_back(EnglishText(line.note));
     return texts;
+  }
+
+  std::vector<Message> NoteMessages() const {
+    std::vector<Message> notes;
+    for (const NoteLine& line : session.Notes()) notes.push_back(line.note);
+    return notes;
   }
 
   std::vector<Field> Marked() const {
@@ -189,9 +197,8 @@ TEST_F(SessionEvents, DecimalCommaIsRefusedEverywhereItIsRead) {
   WorkedExample();
   Answer a = Type(Field::Grams, "12,5");
   EXPECT_TRUE(a.writes.empty());  // the pounds keep their old value, marked out of date
-  EXPECT_EQ(Status(),
-            "grams: '12,5' is not a number: write decimals with a point (12.5) and no thousands "
-            "separators");
+  const Message comma{MessageId::DecimalComma, {Field::Grams, "'12,5'"s}};
+  EXPECT_EQ(session.Failure(), comma);
   EXPECT_EQ(Marked(), std::vector<Field>{Field::Grams});
   EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Pounds});
   // It counts as given, so Calculate stays on the pressure row, and then refuses it.
@@ -199,12 +206,12 @@ TEST_F(SessionEvents, DecimalCommaIsRefusedEverywhereItIsRead) {
   a = session.CalculateClicked();
   EXPECT_FALSE(a.calculated);
   EXPECT_EQ(session.Text(Field::Psi), "0");
-  EXPECT_NE(Status().find("'12,5' is not a number"), std::string::npos);
+  EXPECT_EQ(session.Failure(), comma);
   Type(Field::Start, "32");
   session.StopChosen("192");
   session.RangeClicked();
   EXPECT_FALSE(session.Chart());
-  EXPECT_NE(Status().find("'12,5' is not a number"), std::string::npos);
+  EXPECT_EQ(session.Failure(), comma);
   // Written with a point it converts, and everything works again.
   Type(Field::Grams, "12.5");
   EXPECT_EQ(Status(), "");
@@ -223,13 +230,14 @@ TEST_F(SessionEvents, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
 TEST_F(SessionEvents, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
   WorkedExample();
   Type(Field::Celsius, "1e400");
-  EXPECT_EQ(Status(), "°C: '1e400' is out of range");
+  const Message tooLarge{MessageId::ConversionOutOfRange, {Field::Celsius, "'1e400'"s}};
+  EXPECT_EQ(session.Failure(), tooLarge);
   EXPECT_EQ(session.Text(Field::Fahrenheit), "70");
   EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Fahrenheit});
   ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
   session.CalculateClicked();
   EXPECT_EQ(session.Text(Field::Psi), "0");
-  EXPECT_EQ(Status(), "°C: '1e400' is out of range");
+  EXPECT_EQ(session.Failure(), tooLarge);
   Type(Field::Celsius, "20");
   EXPECT_EQ(session.Text(Field::Fahrenheit), "68");
   EXPECT_TRUE(session.CalculateClicked().calculated);
@@ -243,7 +251,8 @@ TEST_F(SessionEvents, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
   ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
   session.CalculateClicked();
   EXPECT_EQ(session.Text(Field::Litres), "0");
-  EXPECT_EQ(Status(), "pascals: '1e400' is out of range");
+  EXPECT_EQ(session.Failure(),
+            (Message{MessageId::ConversionOutOfRange, {Field::Pascals, "'1e400'"s}}));
 }
 
 // "1,000" psi is given though it cannot be read: Calculate offers the volume and then says why
@@ -407,13 +416,14 @@ TEST_F(SessionEvents, NotesFollowTheirFieldsAndTheirResults) {
   Type(Field::Fahrenheit, "70");
   Type(Field::Grams, "100 g");
   Type(Field::Litres, "abc");
-  EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"liters: 'abc' is read as 0",
-                                                   "grams: '100 g' is read as 100"}));
+  const Message grams{MessageId::ReadInPart, {Field::Grams, "'100 g'"s, "100"s}};
+  EXPECT_EQ(NoteMessages(), (std::vector<Message>{
+                                {MessageId::ReadInPart, {Field::Litres, "'abc'"s, "0"s}}, grams}));
   Type(Field::Psi, "100");
   ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
   session.CalculateClicked();
   // The volume written into the liters field ends its note.
-  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"grams: '100 g' is read as 100"});
+  EXPECT_EQ(NoteMessages(), std::vector<Message>{grams});
   EXPECT_EQ(session.LastCalculation()->notes, std::vector<Message>{session.Notes()[0].note});
   // A chart's notes replace the line, not the calculation's record.
   Type(Field::Start, "600");  // no stop: the chart fails and nothing else changes
@@ -460,7 +470,7 @@ TEST_F(SessionEvents, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
   a = session.Left(Field::Gas);
   EXPECT_EQ(a.writes, (std::vector<FieldText>{{Field::Gas, "Carbon Dioxide"}}));
   Type(Field::Gas, "Xenon");
-  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Xenon' is not one of the ten gases"});
+  EXPECT_EQ(NoteMessages(), (std::vector<Message>{{MessageId::NotAGas, {"'Xenon'"s}}}));
   EXPECT_EQ(Marked(), std::vector<Field>{Field::Gas});
   EXPECT_EQ(session.State().GasIndex, 7.0f);  // a text naming no gas keeps the last one
 }
@@ -489,7 +499,7 @@ TEST_F(SessionEvents, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack)
   session.CalculateClicked();
   EXPECT_EQ(SummarizeResult(*session.LastCalculation()).front().value, "Air");
   Type(Field::Gas, "Stikstof");
-  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Stikstof' is not one of the ten gases"});
+  EXPECT_EQ(NoteMessages(), (std::vector<Message>{{MessageId::NotAGas, {"'Stikstof'"s}}}));
 }
 
 // A language's other name of a gas names it as typed, and leaving writes the list's name.
@@ -534,7 +544,7 @@ TEST_F(Chart, RefusesWhatCalculateRefuses) {
   for (const char* grams : {"0", "-5"}) {
     Range("Nitrogen", "10", grams, "32", "192");
     EXPECT_FALSE(session.RangeClicked().chartDrawn) << grams;
-    EXPECT_EQ(Status(), "Enter a mass and a volume above zero first");
+    EXPECT_EQ(session.Failure(), MessageOf(Fault::NoMassOrVolume));
   }
   Range("Nitrogen", "-5", "100", "32", "192");
   EXPECT_FALSE(session.RangeClicked().chartDrawn);
