@@ -23,7 +23,7 @@
 #include "app/StateReading.h"
 #include "app/Texts.h"
 #include "app/Units.h"
-#include "logic/FaultText.h"
+#include "logic/Message.h"
 
 namespace {
 

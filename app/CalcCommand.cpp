@@ -9,7 +9,7 @@
 #include "app/StateReading.h"
 #include "app/Subcommands.h"
 #include "app/Texts.h"
-#include "logic/FaultText.h"
+#include "logic/Message.h"
 
 namespace {
 

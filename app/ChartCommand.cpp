@@ -14,7 +14,6 @@
 #include "core/NumberText.h"
 #include "logic/ChartData.h"
 #include "logic/ChartPlan.h"
-#include "logic/FaultText.h"
 #include "logic/Message.h"
 #include "logic/Panel.h"
 

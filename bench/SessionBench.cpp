@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "logic/Calculator.h"
 #include "logic/ChartPlan.h"
+#include "logic/Session.h"
 #include "model/Solvers.h"
 
 namespace {
 
-void Type(Calculator& session, Field f, std::string_view text) {
+void Type(Session& session, Field f, std::string_view text) {
   session.Entered(f);
   session.Edited(f, text);
   session.Left(f);
@@ -18,7 +18,7 @@ void Type(Calculator& session, Field f, std::string_view text) {
 // the notes and the answer. The SCUBA tank's mass, where the reference's density solve is dense
 // and supercritical.
 void SessionCalculateClick(benchmark::State& bench) {
-  Calculator session;
+  Session session;
   Type(session, Field::Gas, "Air");
   Type(session, Field::Fahrenheit, "70");
   Type(session, Field::Psi, "3000");

@@ -420,3 +420,7 @@ double TruncDec(double x, int n) {
   if (kept >= d.count) return x;        // the shortest text already ends there
   return ReadCut(d, static_cast<std::size_t>(std::max(kept, 0)), scale);
 }
+
+bool BlankText(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}

@@ -27,6 +27,10 @@ struct LeadingNumber {
 };
 LeadingNumber ReadLeadingNumber(std::string_view text);
 
+// Whether a field's text holds nothing but white space (also carriage returns, vertical tabs
+// and form feeds, which a paste can bring): such a field counts as empty, not as a number.
+bool BlankText(std::string_view text);
+
 // Strict: apart from blanks at either end, exactly one number; anything else is NotANumber, a
 // number beyond the double range is OutOfRange, and so is one other than 0 that is too small
 // for a double to hold in full ("1e-400", "1e-320").

@@ -1,7 +1,8 @@
 #pragma once
 // The one way a failure travels through the program: every operation that can fail returns an
-// Outcome, holding either its value or the Fault that stopped it. The window turns a Fault into
-// the message of its status line through logic/FaultText; nothing below that knows any wording.
+// Outcome, holding either its value or the Fault that stopped it. logic/Message turns a Fault
+// into a message id, which the window words in the user's language and the command line in
+// English; nothing below that knows any wording.
 
 #include <cstdint>
 #include <utility>

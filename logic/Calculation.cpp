@@ -47,7 +47,7 @@ GasState GivenState(const GasState& constants, std::size_t gasRow, const CalcVal
 }  // namespace
 
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
-                                   Unknown unknown, const CalcValues& in, const NewtonSteps& steps,
+                                   Unknown unknown, const CalcValues& in, const StepReport& steps,
                                    bool withReference) {
   CalculationRecord r;
   r.state = constants;
@@ -58,7 +58,7 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   if (unknown != Unknown::Pressure && in.psi + s.Patm < 0) return Fault::BelowVacuum;
   // Every step is finite, so the box shows the last: written once, not at every step.
   std::optional<double> lastStep;
-  const NewtonSteps shown = [&lastStep, &steps](double step) {
+  const StepReport shown = [&lastStep, &steps](double step) {
     if (steps) steps(step);
     lastStep = step;
   };

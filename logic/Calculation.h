@@ -36,7 +36,7 @@ struct CalculationRecord {
 // (NoState) and carries no note.
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
-                                   const NewtonSteps& steps = {}, bool withReference = true);
+                                   const StepReport& steps = {}, bool withReference = true);
 
 // The notes the inputs alone decide, which go with a failed solve as well: a volume or a mass
 // solved at a pressure at or above the vapour pressure is a liquid's, whether or not the

@@ -326,3 +326,7 @@ std::string Shown(std::string_view text) {
   }
   return quoted;
 }
+
+std::string FaultMessage(Fault fault) {
+  return EnglishText(MessageOf(fault));
+}

@@ -99,6 +99,10 @@ std::string EnglishText(const Message& m);
 // The failure a Fault stands for.
 Message MessageOf(Fault fault);
 
+// The English status-line wording of a Fault, for the command line and logs; the window
+// translates the message itself.
+std::string FaultMessage(Fault fault);
+
 // A field's text as a message shows it: on one line, control characters written as escapes
 // (\n, \x01), cut with an ellipsis after 40 characters; Quoted puts it in single quotes.
 std::string Shown(std::string_view text);

@@ -13,10 +13,6 @@ constexpr double HighestF = 500;
 // A correlation's pressure carries about four figures.
 constexpr int VapourDigits = 4;
 
-bool Blank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 std::optional<Message> LiquidNote(const GasState& s, const GasTable& t, std::size_t row,
                                   bool volumeSolved) {
   const std::optional<double> vapourAtm = VapourPressureAtm(row, s.TempF);
@@ -38,7 +34,7 @@ std::optional<Message> LiquidNote(const GasState& s, const GasTable& t, std::siz
 std::optional<Message> ReadingNote(Field field, std::string_view text) {
   // A number beyond the double range is still one number; the calculation reports it.
   const Outcome<double> strict = StrictValue(text);
-  if (Blank(text) || strict.ok() || strict.fault() != Fault::NotANumber) return std::nullopt;
+  if (BlankText(text) || strict.ok() || strict.fault() != Fault::NotANumber) return std::nullopt;
   const LeadingNumber read = ReadLeadingNumber(text);
   if (read.decimalComma || read.underflow) return std::nullopt;
   return Message{MessageId::ReadInPart, {field, Quoted(text), TextOf(ValueOf(text))}};

@@ -162,6 +162,9 @@ struct DenseCase {
   double litresOf100g;  // expected; 0: only that it solves
   bool fallsNearZero;   // Newton's method from the ideal-gas start lands near v = 0 first
 };
+void PrintTo(const DenseCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class DenseGases : public GasPhase, public ::testing::WithParamInterface<DenseCase> {};
 

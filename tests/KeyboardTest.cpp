@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "WorkedExample.h"
 #include "driver/WindowDriver.h"
 #include "driver/WindowFixture.h"
 #include "ui/FormLayout.h"
@@ -71,7 +72,7 @@ const QList<Tip>& Tips() {
   return tips;
 }
 
-const QString NitrogenPsi = "111.70184";
+const QString NitrogenPsi = WorkedPsiText;
 
 }  // namespace
 

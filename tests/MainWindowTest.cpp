@@ -17,7 +17,7 @@
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
 #include "driver/WindowFixture.h"
-#include "logic/FaultText.h"
+#include "logic/Message.h"
 #include "model/Solvers.h"
 #include "ui/ChartBox.h"
 #include "ui/FormLayout.h"
@@ -129,7 +129,7 @@ void MainWindowTest::EnterNitrogenPressureRow() {
   Type("Litre", "10");
   Type("Gram", "100");
   QVERIFY(!Calcul()->isHidden());
-  QCOMPARE(window->CalculTop(), form::PressureRowTop);
+  QCOMPARE(window->CalculateButtonTop(), form::PressureRowTop);
 }
 
 void MainWindowTest::opensWithItsInitialState() {
@@ -139,7 +139,7 @@ void MainWindowTest::opensWithItsInitialState() {
   QCOMPARE(window->size(), QSize(Px(7620), Px(6390)));
   QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Gaz"));
   QVERIFY(Calcul()->isHidden());
-  QCOMPARE(window->CalculTop(), form::MassRowTop);
+  QCOMPARE(window->CalculateButtonTop(), form::MassRowTop);
   for (const char* zero : {"Pasc", "Psi", "Litre", "Po_cu", "Gram", "Lb"})
     QCOMPARE(Text(zero), "0");
   for (const char* empty : {"Celsius", "Farenheit", "Start_F", "Newton"})
@@ -427,7 +427,7 @@ void MainWindowTest::clickOnCalculHiddenByLeavingTheFieldSolvesNothing() {
   Type("Farenheit", "70");
   Type("Litre", "10");
   Type("Pasc", "5");
-  QCOMPARE(window->CalculTop(), form::MassRowTop);
+  QCOMPARE(window->CalculateButtonTop(), form::MassRowTop);
   Type("Psi", "-14.6959");  // leaving it makes the pressure negative
   Click("Calcul");
   QVERIFY(Calcul()->isHidden());
@@ -466,7 +466,7 @@ void MainWindowTest::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   Type("Psi", "200");
   Type("Litre", "10");
   Tab();
-  QCOMPARE(window->CalculTop(), form::MassRowTop);
+  QCOMPARE(window->CalculateButtonTop(), form::MassRowTop);
   const QString pasc = Text("Pasc");
   Click("Calcul");
   QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoVolume)));

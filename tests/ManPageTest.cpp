@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/FaultText.h"
+#include "logic/Message.h"
 
 namespace {
 

@@ -230,6 +230,9 @@ struct PressureCase {
   double tempF, litre, gram;
   double atm, psi;  // expected, to 1e-3 atm and 1e-2 psi
 };
+void PrintTo(const PressureCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PressureExamples : public Model, public ::testing::WithParamInterface<PressureCase> {};
 
@@ -417,6 +420,9 @@ struct PressureFault {
   Fault fault;
   std::size_t written;  // how many of VolumeL, MassG, TempK, MolarVol, ... kept new values
 };
+void PrintTo(const PressureFault& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PressureFaults : public Model, public ::testing::WithParamInterface<PressureFault> {};
 
@@ -467,6 +473,9 @@ struct SolveCase {
   std::size_t steps;
   double molarVol, tolerance;
 };
+void PrintTo(const SolveCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SolveExamples : public Model, public ::testing::WithParamInterface<SolveCase> {};
 
@@ -571,6 +580,9 @@ struct SolveFault {
   Fault fault;
   Names written;
 };
+void PrintTo(const SolveFault& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SolveFaults : public Model, public ::testing::WithParamInterface<SolveFault> {};
 
@@ -670,6 +682,9 @@ struct RoundTrip {
   std::size_t steps;
   double litreTolerance, gramTolerance;
 };
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class RoundTrips : public Model, public ::testing::WithParamInterface<RoundTrip> {};
 
@@ -724,6 +739,9 @@ struct ProcedureFault {
   Fault fault;
   Names written;  // in the order of SolverFields
 };
+void PrintTo(const ProcedureFault& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ProcedureFaults : public Model, public ::testing::WithParamInterface<ProcedureFault> {};
 

@@ -40,6 +40,8 @@ TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
       {" -2.5e3 ", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
+      {" \v\f\r ",
+       std::nullopt},  // white space of any kind is an empty field, as the session reads it
   };
   for (const ReadingCase& c : cases) {
     EXPECT_EQ(Text(ReadingNote(Field::Grams, c.text)), c.note) << c.text;
@@ -137,6 +139,9 @@ struct LiquidCase {
   std::optional<MessageId> note;  // the phase note, if any
   double vapourPsiGauge;          // the published vapour pressure it should name
 };
+void PrintTo(const LiquidCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LiquidNotes : public ResultAndGasNotes, public ::testing::WithParamInterface<LiquidCase> {};
 

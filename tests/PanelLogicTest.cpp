@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/NumberText.h"
@@ -39,6 +40,35 @@ struct GasCase {
   const char* text;
   float index;
 };
+// A case's text in quotes for its test's name: as written where it is whole UTF-8, else with
+// every byte beyond ASCII as \xHH, so that no name holds a broken character.
+std::string NameOf(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (lead >= 0x80 && (lead < 0xC2 || lead > 0xF4 || i + length > text.size())) break;
+    std::size_t k = 1;
+    while (k < length && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80) ++k;
+    if (k < length) break;
+    i += length;
+  }
+  std::string name = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (i < text.size() && byte >= 0x80) {
+      static constexpr char Digits[] = "0123456789ABCDEF";
+      name += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+    } else {
+      name += c;
+    }
+  }
+  return name + '"';
+}
+
+void PrintTo(const GasCase& c, std::ostream* os) {
+  *os << NameOf(c.text);
+}
 
 class GasSelection : public PanelLogic, public ::testing::WithParamInterface<GasCase> {};
 
@@ -81,6 +111,9 @@ struct ShownNameCase {
   const char* text;
   std::optional<std::size_t> row;
 };
+void PrintTo(const ShownNameCase& c, std::ostream* os) {
+  *os << NameOf(c.text);
+}
 
 class ShownGasNamesCase : public PanelLogic, public ::testing::WithParamInterface<ShownNameCase> {};
 
@@ -126,6 +159,9 @@ struct ReadyCase {
   ReadyTexts in;
   std::optional<Unknown> unknown;
 };
+void PrintTo(const ReadyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Readiness : public ::testing::TestWithParam<ReadyCase> {
  protected:
@@ -200,6 +236,9 @@ struct ConversionCase {
   const char* text;
   const char* twin;  // nullptr: out of range
 };
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Conversion : public ::testing::TestWithParam<ConversionCase> {};
 

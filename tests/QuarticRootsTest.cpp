@@ -39,6 +39,9 @@ struct RootCase {
   double largest;
   int falling;
 };
+void PrintTo(const RootCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Roots : public ::testing::TestWithParam<RootCase> {};
 

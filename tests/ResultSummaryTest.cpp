@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "WorkedExample.h"
 #include "logic/Calculation.h"
 #include "logic/Panel.h"
 #include "logic/ResultSummary.h"
@@ -58,7 +59,7 @@ class SummaryTest : public ::testing::Test {
   std::vector<SummaryRow> Solve(Unknown unknown, const CalcValues& in,
                                 std::vector<Message> notes = {}) {
     std::string newton;
-    const NewtonSteps box = [&newton](double step) { newton = *NewtonText(step); };
+    const StepReport box = [&newton](double step) { newton = *NewtonText(step); };
     Outcome<CalculationRecord> r = Compute(state, table, 4, unknown, in, box);
     EXPECT_TRUE(r.ok());
     if (!r.ok()) return {};
@@ -89,7 +90,7 @@ TEST_F(SummaryTest, WorkedExampleAgreesWithTheEquationAndTheIdealGasLaw) {
   EXPECT_EQ(Value("Temperature", "°F"), 70);
   EXPECT_NEAR(Value("Temperature", "°C"), 21.1111111111111, 1e-12);
   EXPECT_NEAR(Value("Temperature", "K (0 °C = 273.16 K)"), tempK, 1e-10);
-  EXPECT_NEAR(Value("Pressure", "psi gauge"), 111.70184, 1e-5);
+  EXPECT_NEAR(Value("Pressure", "psi gauge"), WorkedPsi, 1e-5);
   EXPECT_NEAR(Value("Pressure", "psi gauge"), (p - 1) * PsiPerAtm, 1e-9);
   EXPECT_NEAR(Value("Pressure", "psi absolute"), p * PsiPerAtm, 1e-9);
   EXPECT_NEAR(Value("Pressure", "Pa gauge"), (p - 1) * PsiPerAtm * 6894.757, 1e-5);
@@ -123,8 +124,8 @@ TEST_F(SummaryTest, SolvedVolumeAndMassAreRootsOfTheEquation) {
     double solved;
   };
   const Case cases[] = {
-      {Unknown::Volume, {70, 111.70184, 0, 100}, "volume", "L", 10},
-      {Unknown::Mass, {70, 111.70184, 10, 0}, "mass", "g", 100},
+      {Unknown::Volume, {70, WorkedPsi, 0, 100}, "volume", "L", 10},
+      {Unknown::Mass, {70, WorkedPsi, 10, 0}, "mass", "g", 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -132,7 +133,7 @@ TEST_F(SummaryTest, SolvedVolumeAndMassAreRootsOfTheEquation) {
     state.GasIndex = Nitrogen;
     rows = Solve(c.unknown, c.in);
     const double tempK = (70.0 - 32) / 1.8 + 273.16;
-    const double p = (111.70184 + PsiPerAtm) / PsiPerAtm;
+    const double p = (WorkedPsi + PsiPerAtm) / PsiPerAtm;
     const double v = Value("Molar volume", "L/mol");
     EXPECT_NEAR(EquationAtm(table, 4, tempK, v), p, 1e-6);
     EXPECT_NEAR(Value("Compressibility factor Z = P·v/(R·T)", ""), p * v / (R * tempK), 1e-12);

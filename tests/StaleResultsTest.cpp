@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "WorkedExample.h"
 #include "driver/WindowDriver.h"
 #include "driver/WindowFixture.h"
 #include "ui/MainWindow.h"
@@ -59,7 +60,7 @@ void StaleResultsTest::CalculateNitrogenPressure() {
   Do(drive->Type("Litre", "10"));
   Do(drive->Type("Gram", "100"));
   Do(drive->Click("Calcul"));
-  QCOMPARE(drive->Read("Psi").value, "111.70184");
+  QCOMPARE(drive->Read("Psi").value, WorkedPsiText);
   QVERIFY(!Stale("Psi"));
   QVERIFY(!Stale("Pasc"));
 }
@@ -97,7 +98,7 @@ void StaleResultsTest::changingAnInputMarksTheResults() {
   QCOMPARE(Stale("Pasc"), marks);
   if (marks) QCOMPARE(Edit("Psi")->accessibleDescription(), ForNitrogen);
   for (const char* given : {"Farenheit", "Litre", "Gram", "Lb", "Po_cu"}) QVERIFY(!Stale(given));
-  QCOMPARE(drive->Read("Psi").value, "111.70184");
+  QCOMPARE(drive->Read("Psi").value, WorkedPsiText);
   if (input != "Gaz") QCOMPARE(drive->Read("Calcul.shown").value, calculShown);
 }
 
@@ -128,7 +129,8 @@ void StaleResultsTest::theNextCalculationClearsTheMarks() {
   Do(drive->Type("Farenheit", "90"));
   for (const char* name : {"Litre", "Po_cu", "Newton"}) QVERIFY2(Stale(name), name);
   QVERIFY(!Stale("Psi"));
-  QVERIFY(Edit("Litre")->accessibleDescription().contains("111.70184 psi, 200 grams"));
+  QVERIFY(
+      Edit("Litre")->accessibleDescription().contains(QString(WorkedPsiText) + " psi, 200 grams"));
 }
 
 QTEST_MAIN(StaleResultsTest)

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "WorkedExample.h"
 #include "driver/WindowDriver.h"
 #include "driver/WindowFixture.h"
 #include "ui/MainWindow.h"
@@ -178,7 +179,7 @@ void TranslatedWindowTest::gasIsNamedInEitherLanguageAndWrittenAsListed() {
   Do(drive->Tab());
   QCOMPARE(Find<QComboBox>("Gaz")->currentText(), Find<QComboBox>("Gaz")->itemText(7));
   WorkedExample(listed.toUpper());
-  QCOMPARE(Text("Psi"), "111.70184");
+  QCOMPARE(Text("Psi"), WorkedPsiText);
   QCOMPARE(Text("Pasc"), "770157.049441");
 }
 
@@ -214,14 +215,14 @@ void TranslatedWindowTest::sheetAndManualSpeakTheLanguage() {
   // The page's face sets "ff" as one ligature, which poppler reads back as one letter.
   const QString sheet =
       QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-  for (const char* part : {l.sheetTitle, l.nitrogen, l.gaugeUnit, "111.701840897569"}) {
+  for (const char* part : {l.sheetTitle, l.nitrogen, l.gaugeUnit, WorkedPsiDigits}) {
     QVERIFY2(sheet.contains(QString::fromUtf8(part)), part);
   }
   Find<QAction>("actionManual")->trigger();
   auto* manual = Find<QDialog>("ManualWindow");
   const QString shown = manual->findChild<QTextBrowser*>("ManualText")->toPlainText();
   QVERIFY2(shown.startsWith(QString::fromUtf8(l.manualTitle)), qPrintable(shown.left(80)));
-  QVERIFY(shown.contains("111.70184"));
+  QVERIFY(shown.contains(WorkedPsiText));
   QPushButton* close = manual->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
   QCOMPARE(close->text().remove('&'), QtButton(l.close));
 }

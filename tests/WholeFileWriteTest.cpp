@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cerrno>
 
+#include "WorkedExample.h"
 #include "ui/CalculationSheet.h"
 #include "ui/ChartExport.h"
 
@@ -176,7 +177,7 @@ void WholeFileWriteTest::calculationSheetOnAFullDiskKeepsTheOldFile() {
   sheet.program = "Gas EOS Calculator";
   sheet.made = QDateTime(QDate(2026, 12, 24), QTime(12, 0));
   sheet.subject = "Nitrogen, by the Beattie–Bridgeman equation of state";
-  for (int i = 0; i < 18; ++i) sheet.rows << SheetRow{"Pressure", "111.701840897569", "psi"};
+  for (int i = 0; i < 18; ++i) sheet.rows << SheetRow{"Pressure", WorkedPsiDigits, "psi"};
   sheet.warning = "THIS SOFTWARE IS TO BE USED AT YOUR OWN RISK.";
   const QByteArray pdf = CalculationSheetPdf(sheet, SheetLayout(QPageSize(QPageSize::A4)));
   QVERIFY(pdf.startsWith("%PDF"));

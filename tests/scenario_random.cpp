@@ -79,9 +79,9 @@ constexpr long FairShare = 200;
 constexpr long JudgedFrom = 2000;
 
 // One fresh window, on which every action is performed and checked.
-class Session {
+class RandomSession {
  public:
-  explicit Session(Tally* tally = nullptr) : tally_(tally) {}
+  explicit RandomSession(Tally* tally = nullptr) : tally_(tally) {}
   QString StartError() const { return window_.StartError(); }
   const WindowDriver& Window() const { return window_; }
   bool Ended() const { return window_.Read("Form1.shown").value == "no"; }
@@ -96,7 +96,7 @@ class Session {
   Tally* tally_;
 };
 
-std::optional<Violation> Session::Do(const Action& a) {
+std::optional<Violation> RandomSession::Do(const Action& a) {
   const QString left = window_.FocusName();
   const QPointer<QWidget> from = QApplication::focusWidget();
   const Snapshot before = Take(window_);
@@ -151,8 +151,8 @@ QString CopiedNotes(const WindowDriver& w) {
 
 // A calculation that succeeded shows a gas state, at or above 0 K and above vacuum, and Copy
 // Results holds the notes the window showed right after it.
-std::optional<Violation> Session::CheckCalculation(const Action& a, const Snapshot& before,
-                                                   const Snapshot& after) const {
+std::optional<Violation> RandomSession::CheckCalculation(const Action& a, const Snapshot& before,
+                                                         const Snapshot& after) const {
   if (a.kind != Action::Click || a.name != "Calcul" || !after.at("Status").isEmpty()) {
     return std::nullopt;
   }
@@ -191,7 +191,7 @@ std::optional<Violation> Session::CheckCalculation(const Action& a, const Snapsh
   return std::nullopt;
 }
 
-void Session::Count(const Action& a, const Snapshot& before, const Snapshot& after) const {
+void RandomSession::Count(const Action& a, const Snapshot& before, const Snapshot& after) const {
   if (!tally_) return;
   const bool quiet = after.at("Status").isEmpty();
   if (!quiet && after.at("Status") != before.at("Status")) ++tally_->failures;
@@ -207,7 +207,7 @@ struct Found {
 };
 
 std::optional<Found> Replay(const std::vector<Action>& actions) {
-  Session session;
+  RandomSession session;
   if (!session.StartError().isEmpty()) return std::nullopt;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (auto v = session.Do(actions[i])) return Found{i + 1, *v};
@@ -334,7 +334,7 @@ int RunRandomSessions(std::uint32_t seed, long count, Windows windows) {
     ActionLog log;
     std::optional<Violation> broken;
     {
-      Session session(&tally);
+      RandomSession session(&tally);
       if (!session.StartError().isEmpty()) {
         std::printf("FAIL %s\n", qUtf8Printable(session.StartError()));
         return 1;

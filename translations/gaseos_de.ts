@@ -917,63 +917,7 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     </message>
 </context>
 <context>
-    <name>ResultMenus</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>Export Calculation Sheet as P&amp;DF…</source>
-        <translation>Berechnungsblatt als &amp;PDF exportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Save Chart as Image…</source>
-        <translation>Diagramm als &amp;Bild speichern…</translation>
-    </message>
-    <message>
-        <source>&amp;Export Chart Data…</source>
-        <translation>Diagrammdaten e&amp;xportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>B&amp;eenden</translation>
-    </message>
-    <message>
-        <source>Copy R&amp;esults</source>
-        <translation>&amp;Ergebnisse kopieren</translation>
-    </message>
-    <message>
-        <source>Copy Chart &amp;Image</source>
-        <translation>Diagramm als Bil&amp;d kopieren</translation>
-    </message>
-    <message>
-        <source>Copy Chart &amp;Data</source>
-        <translation>Diagrammda&amp;ten kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;User Manual</source>
-        <translation>&amp;Handbuch</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>&amp;About Gas EOS Calculator</source>
-        <translation>&amp;Über Gas EOS Calculator</translation>
-    </message>
+    <name>ResultExport</name>
     <message>
         <source>Gas EOS Calculator %1</source>
         <translation>Gas EOS Calculator %1</translation>
@@ -1069,6 +1013,65 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
     <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Export Calculation Sheet as P&amp;DF…</source>
+        <translation>Berechnungsblatt als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart as Image…</source>
+        <translation>Diagramm als &amp;Bild speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart Data…</source>
+        <translation>Diagrammdaten e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Copy R&amp;esults</source>
+        <translation>&amp;Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Chart &amp;Image</source>
+        <translation>Diagramm als Bil&amp;d kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Chart &amp;Data</source>
+        <translation>Diagrammda&amp;ten kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;User Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About Gas EOS Calculator</source>
+        <translation>&amp;Über Gas EOS Calculator</translation>
     </message>
     <message>
         <source>About Gas EOS Calculator</source>

@@ -917,63 +917,7 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
     </message>
 </context>
 <context>
-    <name>ResultMenus</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>Export Calculation Sheet as P&amp;DF…</source>
-        <translation>Exportar memoria de cálculo como P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>&amp;Save Chart as Image…</source>
-        <translation>&amp;Guardar gráfico como imagen…</translation>
-    </message>
-    <message>
-        <source>&amp;Export Chart Data…</source>
-        <translation>E&amp;xportar datos del gráfico…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Copy R&amp;esults</source>
-        <translation>Copiar r&amp;esultados</translation>
-    </message>
-    <message>
-        <source>Copy Chart &amp;Image</source>
-        <translation>Copiar &amp;imagen del gráfico</translation>
-    </message>
-    <message>
-        <source>Copy Chart &amp;Data</source>
-        <translation>Copiar datos del grá&amp;fico</translation>
-    </message>
-    <message>
-        <source>&amp;User Manual</source>
-        <translation>&amp;Manual de usuario</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>Atajos de &amp;teclado</translation>
-    </message>
-    <message>
-        <source>&amp;About Gas EOS Calculator</source>
-        <translation>&amp;Acerca de Gas EOS Calculator</translation>
-    </message>
+    <name>ResultExport</name>
     <message>
         <source>Gas EOS Calculator %1</source>
         <translation>Gas EOS Calculator %1</translation>
@@ -1069,6 +1013,65 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
     <message>
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export Calculation Sheet as P&amp;DF…</source>
+        <translation>Exportar memoria de cálculo como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart as Image…</source>
+        <translation>&amp;Guardar gráfico como imagen…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart Data…</source>
+        <translation>E&amp;xportar datos del gráfico…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Copy R&amp;esults</source>
+        <translation>Copiar r&amp;esultados</translation>
+    </message>
+    <message>
+        <source>Copy Chart &amp;Image</source>
+        <translation>Copiar &amp;imagen del gráfico</translation>
+    </message>
+    <message>
+        <source>Copy Chart &amp;Data</source>
+        <translation>Copiar datos del grá&amp;fico</translation>
+    </message>
+    <message>
+        <source>&amp;User Manual</source>
+        <translation>&amp;Manual de usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About Gas EOS Calculator</source>
+        <translation>&amp;Acerca de Gas EOS Calculator</translation>
     </message>
     <message>
         <source>About Gas EOS Calculator</source>

@@ -917,63 +917,7 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     </message>
 </context>
 <context>
-    <name>ResultMenus</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>Export Calculation Sheet as P&amp;DF…</source>
-        <translation>Exporter la note de calcul en P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>&amp;Save Chart as Image…</source>
-        <translation>Enregistrer le graphique comme i&amp;mage…</translation>
-    </message>
-    <message>
-        <source>&amp;Export Chart Data…</source>
-        <translation>&amp;Exporter les données du graphique…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Copy R&amp;esults</source>
-        <translation>Copier les résultat&amp;s</translation>
-    </message>
-    <message>
-        <source>Copy Chart &amp;Image</source>
-        <translation>Copier l&apos;&amp;image du graphique</translation>
-    </message>
-    <message>
-        <source>Copy Chart &amp;Data</source>
-        <translation>Copier les &amp;données du graphique</translation>
-    </message>
-    <message>
-        <source>&amp;User Manual</source>
-        <translation>&amp;Manuel d&apos;utilisation</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Raccourcis clavier</translation>
-    </message>
-    <message>
-        <source>&amp;About Gas EOS Calculator</source>
-        <translation>À &amp;propos de Gas EOS Calculator</translation>
-    </message>
+    <name>ResultExport</name>
     <message>
         <source>Gas EOS Calculator %1</source>
         <translation>Gas EOS Calculator %1</translation>
@@ -1069,6 +1013,65 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
     <message>
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Export Calculation Sheet as P&amp;DF…</source>
+        <translation>Exporter la note de calcul en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart as Image…</source>
+        <translation>Enregistrer le graphique comme i&amp;mage…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart Data…</source>
+        <translation>&amp;Exporter les données du graphique…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Copy R&amp;esults</source>
+        <translation>Copier les résultat&amp;s</translation>
+    </message>
+    <message>
+        <source>Copy Chart &amp;Image</source>
+        <translation>Copier l&apos;&amp;image du graphique</translation>
+    </message>
+    <message>
+        <source>Copy Chart &amp;Data</source>
+        <translation>Copier les &amp;données du graphique</translation>
+    </message>
+    <message>
+        <source>&amp;User Manual</source>
+        <translation>&amp;Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Gas EOS Calculator</source>
+        <translation>À &amp;propos de Gas EOS Calculator</translation>
     </message>
     <message>
         <source>About Gas EOS Calculator</source>

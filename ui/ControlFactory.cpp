@@ -156,7 +156,11 @@ void Hand(FormHandles& h, const Control& c, QWidget* w) {
     case form::Part::Field:
       h.controls[c.role.field] = w;
       if (auto* list = qobject_cast<QComboBox*>(w)) {
-        (c.kind == Kind::GasBox ? h.gasBox : h.stopList) = list;
+        if (c.kind == Kind::GasBox) {
+          h.gasBox = qobject_cast<GasBox*>(w);
+        } else {
+          h.stopList = list;
+        }
         h.fields[c.role.field] = list->lineEdit();
       } else {
         h.fields[c.role.field] = qobject_cast<QLineEdit*>(w);

@@ -12,6 +12,7 @@
 #include "logic/Fields.h"
 
 class ChartBox;
+class GasBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ using FormControls = QHash<QString, QWidget*>;
 // The controls the window drives; `fields` holds the text box of every field that has one
 // (the gas box's text part for Field::Gas, none for the stop list).
 struct FormHandles {
-  QComboBox* gasBox = nullptr;
+  GasBox* gasBox = nullptr;
   QComboBox* stopList = nullptr;
   PerField<QLineEdit*> fields;
   PerField<QWidget*> controls;  // every field's control: the gas box, the stop list, the boxes

@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "logic/Calculator.h"
 #include "logic/Fields.h"
+#include "logic/Session.h"
 #include "ui/ControlFactory.h"
 
 class QAction;

@@ -77,7 +77,7 @@ MainWindow::~MainWindow() {
   delete states_;
 }
 
-int MainWindow::CalculTop() const {
+int MainWindow::CalculateButtonTop() const {
   return form_.calculateButton->y() * TwipsPerPixel;
 }
 
@@ -128,8 +128,7 @@ void MainWindow::Show(const Answer& a) {
   if (a.stopEntries) ReplaceEntries(*form_.stopList, *a.stopEntries);
   if (a.gasEntry) {
     const std::optional<std::size_t> row = a.gasEntry->row;
-    static_cast<GasBox*>(form_.gasBox)
-        ->SetTypedEntry(row ? std::optional(static_cast<int>(*row)) : std::nullopt);
+    form_.gasBox->SetTypedEntry(row ? std::optional(static_cast<int>(*row)) : std::nullopt);
   }
   if (a.calculate) PlaceCalculate(a.calculate->unknown);
   if (a.status) {
@@ -171,7 +170,7 @@ void MainWindow::PlaceCalculate(std::optional<Unknown> unknown) {
     calculateAt_.reset();
     return;
   }
-  if (button->isHidden() || CalculTop() != form::RowTop(*unknown)) {
+  if (button->isHidden() || CalculateButtonTop() != form::RowTop(*unknown)) {
     button->move(button->x(), Px(form::RowTop(*unknown)));
     button->setAccessibleName(CalculateName(*unknown));
     if (button->isHidden()) said_ << CalculateAvailableSaid(*unknown);

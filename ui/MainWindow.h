@@ -1,5 +1,5 @@
 #pragma once
-// The window shows the session (logic/Calculator) and forwards the user's events to it: each
+// The window shows the session (logic/Session) and forwards the user's events to it: each
 // field's watch reports the focus arriving and leaving, edits and Return; the buttons, the lists
 // and the slider report clicks, choices and moves. Every answer says what to show: texts to
 // write, where Calculate stands, the status and the notes, the marks and what is out of date,
@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "logic/Calculator.h"
+#include "logic/Session.h"
 #include "ui/ControlFactory.h"
 
 class FeedbackLine;
@@ -25,10 +25,10 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const Calculator& Session() const { return session_; }
+  const ::Session& Session() const { return session_; }
   const FieldStates& States() const { return *states_; }
   // The Top of Calculate in twips, read back from its position.
-  int CalculTop() const;
+  int CalculateButtonTop() const;
 
  private:
   void Connect();
@@ -43,7 +43,7 @@ class MainWindow : public QMainWindow {
   void ShowReadout(const ReadoutView& readout);
   void SayResult();
 
-  Calculator session_;
+  ::Session session_;
   FormHandles form_;
   FeedbackLine* statusLine_ = nullptr;
   FeedbackLine* notesLine_ = nullptr;

@@ -8,20 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "WorkedExample.h"
 #include "core/NumberText.h"
 #include "logic/Calculation.h"
-#include "logic/Calculator.h"
 #include "logic/Message.h"
 #include "logic/ResultSummary.h"
+#include "logic/Session.h"
 #include "model/Solvers.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 std::string Text(const std::optional<Message>& m) {
   return m ? EnglishText(*m) : std::string();
 }
 
-class Session : public ::testing::Test {
+class SessionEvents : public ::testing::Test {
  protected:
   // Clicking into a field, typing its whole text and leaving it, as a user does.
   Answer Type(Field f, std::string_view text) {
@@ -45,6 +48,12 @@ class Session : public ::testing::Test {
     return texts;
   }
 
+  std::vector<Message> NoteMessages() const {
+    std::vector<Message> notes;
+    for (const NoteLine& line : session.Notes()) notes.push_back(line.note);
+    return notes;
+  }
+
   std::vector<Field> Marked() const {
     std::vector<Field> fields;
     for (const Mark& m : session.Marks()) fields.push_back(m.field);
@@ -57,25 +66,25 @@ class Session : public ::testing::Test {
     return fields;
   }
 
-  Calculator session;
+  Session session;
 };
 
-TEST_F(Session, WorkedExampleWritesThePressureAndHidesCalculate) {
+TEST_F(SessionEvents, WorkedExampleWritesThePressureAndHidesCalculate) {
   WorkedExample();
   ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
   const Answer a = session.CalculateClicked();
-  EXPECT_EQ(a.writes,
-            (std::vector<FieldText>{{Field::Psi, "111.70184"}, {Field::Pascals, "770157.049441"}}));
+  EXPECT_EQ(a.writes, (std::vector<FieldText>{{Field::Psi, WorkedPsiText},
+                                              {Field::Pascals, "770157.049441"}}));
   EXPECT_TRUE(a.calculated);
   ASSERT_TRUE(a.calculate);
   EXPECT_EQ(a.calculate->unknown, std::nullopt);
-  EXPECT_EQ(session.Text(Field::Psi), "111.70184");
+  EXPECT_EQ(session.Text(Field::Psi), WorkedPsiText);
   EXPECT_TRUE(session.LastCalculation()->notes.empty());
   EXPECT_EQ(session.Text(Field::Celsius), "21.11");
 }
 
 // The solvers read °F leniently, as every field is read: its leading number.
-TEST_F(Session, TemperatureComesFromFahrenheitLeniently) {
+TEST_F(SessionEvents, TemperatureComesFromFahrenheitLeniently) {
   WorkedExample();
   Type(Field::Fahrenheit, "-40abc");
   ASSERT_TRUE(session.CalculateClicked().calculated);
@@ -83,7 +92,7 @@ TEST_F(Session, TemperatureComesFromFahrenheitLeniently) {
 }
 
 // Each field keeps only the note of its last leaving; the result notes follow the inputs'.
-TEST_F(Session, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
+TEST_F(SessionEvents, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
   Type(Field::Gas, "Nitrogen");
   Type(Field::Fahrenheit, "600");
   Type(Field::Grams, "1 g");
@@ -100,13 +109,13 @@ TEST_F(Session, EachInputKeepsOnlyItsLatestNoteAndResultsFollow) {
 
 // Leaving a field writes its twin only when the user changed it: passing through a field never
 // changes data.
-TEST_F(Session, PassingThroughAFieldChangesNothing) {
+TEST_F(SessionEvents, PassingThroughAFieldChangesNothing) {
   WorkedExample();
   session.CalculateClicked();
   session.Entered(Field::Pascals);
   const Answer a = session.Left(Field::Pascals);
   EXPECT_TRUE(a.writes.empty());
-  EXPECT_EQ(session.Text(Field::Psi), "111.70184");
+  EXPECT_EQ(session.Text(Field::Psi), WorkedPsiText);
   // Retyping a field's own text converts nothing either.
   session.Entered(Field::Litres);
   session.Edited(Field::Litres, "1");
@@ -125,8 +134,11 @@ struct FailureCase {
   const char* status;
   std::vector<Field> marked;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class Failures : public Session, public ::testing::WithParamInterface<FailureCase> {};
+class Failures : public SessionEvents, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(Failures, WriteNothingAndSayWhy) {
   const FailureCase& c = GetParam();
@@ -181,13 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 // A decimal comma is never read as its leading number.
-TEST_F(Session, DecimalCommaIsRefusedEverywhereItIsRead) {
+TEST_F(SessionEvents, DecimalCommaIsRefusedEverywhereItIsRead) {
   WorkedExample();
   Answer a = Type(Field::Grams, "12,5");
   EXPECT_TRUE(a.writes.empty());  // the pounds keep their old value, marked out of date
-  EXPECT_EQ(Status(),
-            "grams: '12,5' is not a number: write decimals with a point (12.5) and no thousands "
-            "separators");
+  const Message comma{MessageId::DecimalComma, {Field::Grams, "'12,5'"s}};
+  EXPECT_EQ(session.Failure(), comma);
   EXPECT_EQ(Marked(), std::vector<Field>{Field::Grams});
   EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Pounds});
   // It counts as given, so Calculate stays on the pressure row, and then refuses it.
@@ -195,12 +206,12 @@ TEST_F(Session, DecimalCommaIsRefusedEverywhereItIsRead) {
   a = session.CalculateClicked();
   EXPECT_FALSE(a.calculated);
   EXPECT_EQ(session.Text(Field::Psi), "0");
-  EXPECT_NE(Status().find("'12,5' is not a number"), std::string::npos);
+  EXPECT_EQ(session.Failure(), comma);
   Type(Field::Start, "32");
   session.StopChosen("192");
   session.RangeClicked();
   EXPECT_FALSE(session.Chart());
-  EXPECT_NE(Status().find("'12,5' is not a number"), std::string::npos);
+  EXPECT_EQ(session.Failure(), comma);
   // Written with a point it converts, and everything works again.
   Type(Field::Grams, "12.5");
   EXPECT_EQ(Status(), "");
@@ -208,7 +219,7 @@ TEST_F(Session, DecimalCommaIsRefusedEverywhereItIsRead) {
   EXPECT_TRUE(session.CalculateClicked().calculated);
 }
 
-TEST_F(Session, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
+TEST_F(SessionEvents, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
   WorkedExample();
   Type(Field::Psi, "100");
   Type(Field::Grams, "0,5");
@@ -216,22 +227,23 @@ TEST_F(Session, DecimalCommaInTheMissingQuantityIsNotOverwritten) {
 }
 
 // While a field holds a value that could not be converted, its twin is not used.
-TEST_F(Session, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
+TEST_F(SessionEvents, FailedConversionLeavesItsTwinOutOfDateAndUnused) {
   WorkedExample();
   Type(Field::Celsius, "1e400");
-  EXPECT_EQ(Status(), "°C: '1e400' is out of range");
+  const Message tooLarge{MessageId::ConversionOutOfRange, {Field::Celsius, "'1e400'"s}};
+  EXPECT_EQ(session.Failure(), tooLarge);
   EXPECT_EQ(session.Text(Field::Fahrenheit), "70");
   EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Fahrenheit});
   ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
   session.CalculateClicked();
   EXPECT_EQ(session.Text(Field::Psi), "0");
-  EXPECT_EQ(Status(), "°C: '1e400' is out of range");
+  EXPECT_EQ(session.Failure(), tooLarge);
   Type(Field::Celsius, "20");
   EXPECT_EQ(session.Text(Field::Fahrenheit), "68");
   EXPECT_TRUE(session.CalculateClicked().calculated);
 }
 
-TEST_F(Session, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
+TEST_F(SessionEvents, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
   Type(Field::Gas, "Nitrogen");
   Type(Field::Fahrenheit, "70");
   Type(Field::Grams, "100");
@@ -239,12 +251,13 @@ TEST_F(Session, OverflowingPascalsGiveNoVolumeAtAStalePsi) {
   ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
   session.CalculateClicked();
   EXPECT_EQ(session.Text(Field::Litres), "0");
-  EXPECT_EQ(Status(), "pascals: '1e400' is out of range");
+  EXPECT_EQ(session.Failure(),
+            (Message{MessageId::ConversionOutOfRange, {Field::Pascals, "'1e400'"s}}));
 }
 
 // "1,000" psi is given though it cannot be read: Calculate offers the volume and then says why
 // it cannot calculate it.
-TEST_F(Session, DecimalCommaInATwinCountsAsGiven) {
+TEST_F(SessionEvents, DecimalCommaInATwinCountsAsGiven) {
   Type(Field::Gas, "Argon");
   Type(Field::Fahrenheit, "70");
   Type(Field::Psi, "1,000");
@@ -259,12 +272,12 @@ TEST_F(Session, DecimalCommaInATwinCountsAsGiven) {
 
 // A number other than 0 that a double holds only as 0 or a subnormal is out of range wherever it
 // is read: never "must not be zero", never taken for the missing quantity.
-TEST_F(Session, NumbersTooSmallToHoldAreOutOfRange) {
+TEST_F(SessionEvents, NumbersTooSmallToHoldAreOutOfRange) {
   const std::string manyZeros = "0." + std::string(400, '0') + "1";
   for (const std::string& tiny : {std::string("1e-400"), std::string("1e-320"), manyZeros}) {
     for (const auto& [field, twin] :
          {std::pair{Field::Grams, Field::Pounds}, std::pair{Field::Litres, Field::CubicInches}}) {
-      Calculator fresh;
+      Session fresh;
       session = fresh;
       Type(Field::Gas, "Nitrogen");
       Type(Field::Fahrenheit, "70");
@@ -285,7 +298,7 @@ TEST_F(Session, NumbersTooSmallToHoldAreOutOfRange) {
 }
 
 // 2e-305 g of air at 1e15 Pa and 500 °F would fill 9e-311 L, a subnormal: no tank holds it.
-TEST_F(Session, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
+TEST_F(SessionEvents, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
   Type(Field::Gas, "Air");
   Type(Field::Fahrenheit, "500");
   Type(Field::Pascals, "1e15");
@@ -301,7 +314,7 @@ TEST_F(Session, ResultTooSmallToHoldIsOutOfRangeAndWritesNothing) {
 
 // Methane's vapour pressure at -150 °F is about 348 psi gauge: at 500 psi the equation finds no
 // volume, and the status says so beside the note that names the liquid.
-TEST_F(Session, FailedSolveStillNamesTheLiquid) {
+TEST_F(SessionEvents, FailedSolveStillNamesTheLiquid) {
   Type(Field::Gas, "Methane");
   Type(Field::Fahrenheit, "-150");
   Type(Field::Psi, "500");
@@ -326,7 +339,7 @@ TEST_F(Session, FailedSolveStillNamesTheLiquid) {
 
 // Copy Results gives a pressure in the other unit as the window's linked field converts it,
 // 3000 psi = 3000 / 0.000145038 Pa, and a solved one as the field it was written into.
-TEST_F(Session, CopiedPressureAgreesWithThePascalsField) {
+TEST_F(SessionEvents, CopiedPressureAgreesWithThePascalsField) {
   const auto copied = [this](const char* unit) {
     for (const SummaryRow& row : SummarizeResult(*session.LastCalculation())) {
       if (row.unit == unit) return ValueOf(row.value);
@@ -398,18 +411,19 @@ TEST_F(Computed, ZeroFahrenheitAndZeroGaugeStayValid) {
 }
 
 // Notes are never stale, and Copy Results holds the calculation's own.
-TEST_F(Session, NotesFollowTheirFieldsAndTheirResults) {
+TEST_F(SessionEvents, NotesFollowTheirFieldsAndTheirResults) {
   Type(Field::Gas, "Nitrogen");
   Type(Field::Fahrenheit, "70");
   Type(Field::Grams, "100 g");
   Type(Field::Litres, "abc");
-  EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"liters: 'abc' is read as 0",
-                                                   "grams: '100 g' is read as 100"}));
+  const Message grams{MessageId::ReadInPart, {Field::Grams, "'100 g'"s, "100"s}};
+  EXPECT_EQ(NoteMessages(), (std::vector<Message>{
+                                {MessageId::ReadInPart, {Field::Litres, "'abc'"s, "0"s}}, grams}));
   Type(Field::Psi, "100");
   ASSERT_EQ(session.CalculateAt(), Unknown::Volume);
   session.CalculateClicked();
   // The volume written into the liters field ends its note.
-  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"grams: '100 g' is read as 100"});
+  EXPECT_EQ(NoteMessages(), std::vector<Message>{grams});
   EXPECT_EQ(session.LastCalculation()->notes, std::vector<Message>{session.Notes()[0].note});
   // A chart's notes replace the line, not the calculation's record.
   Type(Field::Start, "600");  // no stop: the chart fails and nothing else changes
@@ -418,7 +432,7 @@ TEST_F(Session, NotesFollowTheirFieldsAndTheirResults) {
   EXPECT_EQ(rows.back().value, "grams: '100 g' is read as 100");
 }
 
-TEST_F(Session, ResultNotesGoOutOfDateWithTheirResults) {
+TEST_F(SessionEvents, ResultNotesGoOutOfDateWithTheirResults) {
   Type(Field::Gas, "Carbon Dioxide");
   Type(Field::Fahrenheit, "70");
   Type(Field::Psi, "900");
@@ -437,7 +451,7 @@ TEST_F(Session, ResultNotesGoOutOfDateWithTheirResults) {
             "out of date: computed for Carbon Dioxide at 70 °F, 900 psi, 1000 grams");
 }
 
-TEST_F(Session, TypingIntoAResultMakesItCurrent) {
+TEST_F(SessionEvents, TypingIntoAResultMakesItCurrent) {
   WorkedExample();
   session.CalculateClicked();
   Type(Field::Grams, "200");
@@ -447,7 +461,7 @@ TEST_F(Session, TypingIntoAResultMakesItCurrent) {
   EXPECT_EQ(StaleFields(), std::vector<Field>{Field::Pascals});
 }
 
-TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
+TEST_F(SessionEvents, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
   session.Entered(Field::Gas);
   Answer a = session.Edited(Field::Gas, "carbon dioxide");
   ASSERT_TRUE(a.gasEntry);
@@ -456,7 +470,7 @@ TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
   a = session.Left(Field::Gas);
   EXPECT_EQ(a.writes, (std::vector<FieldText>{{Field::Gas, "Carbon Dioxide"}}));
   Type(Field::Gas, "Xenon");
-  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Xenon' is not one of the ten gases"});
+  EXPECT_EQ(NoteMessages(), (std::vector<Message>{{MessageId::NotAGas, {"'Xenon'"s}}}));
   EXPECT_EQ(Marked(), std::vector<Field>{Field::Gas});
   EXPECT_EQ(session.State().GasIndex, 7.0f);  // a text naming no gas keeps the last one
 }
@@ -464,7 +478,7 @@ TEST_F(Session, GasNameInAnyCaseIsChosenAndSpelledAsListedOnLeaving) {
 // The window hands the session the names its list shows in the user's language: those are
 // the entries, a name typed in either language names its gas, leaving writes the list's name,
 // and the results stay data in English.
-TEST_F(Session, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
+TEST_F(SessionEvents, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
   std::vector<std::string> german{"Helium",     "Neon", "Argon",        "Wasserstoff", "Stickstoff",
                                   "Sauerstoff", "Luft", "Kohlendioxid", "Ammoniak",    "Methan"};
   session.SetGasNames(german);
@@ -485,11 +499,11 @@ TEST_F(Session, GasNamesOfTheListAreAcceptedBesideTheTablesAndWrittenBack) {
   session.CalculateClicked();
   EXPECT_EQ(SummarizeResult(*session.LastCalculation()).front().value, "Air");
   Type(Field::Gas, "Stikstof");
-  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"'Stikstof' is not one of the ten gases"});
+  EXPECT_EQ(NoteMessages(), (std::vector<Message>{{MessageId::NotAGas, {"'Stikstof'"s}}}));
 }
 
 // A language's other name of a gas names it as typed, and leaving writes the list's name.
-TEST_F(Session, OtherGasNamesAreAcceptedAndWrittenAsListed) {
+TEST_F(SessionEvents, OtherGasNamesAreAcceptedAndWrittenAsListed) {
   std::vector<std::string> french{"Hélium",  "Néon", "Argon",          "Hydrogène", "Azote",
                                   "Oxygène", "Air",  "Gaz carbonique", "Ammoniac",  "Méthane"};
   std::vector<std::string> other = french;
@@ -503,7 +517,7 @@ TEST_F(Session, OtherGasNamesAreAcceptedAndWrittenAsListed) {
   EXPECT_TRUE(session.Notes().empty());
 }
 
-TEST_F(Session, GasNamesOfAnotherLengthChangeNothing) {
+TEST_F(SessionEvents, GasNamesOfAnotherLengthChangeNothing) {
   const std::vector<std::string> english = session.GasEntries();
   session.SetGasNames({"Stickstoff"});
   EXPECT_EQ(session.GasEntries(), english);
@@ -514,7 +528,7 @@ TEST_F(Session, GasNamesOfAnotherLengthChangeNothing) {
   EXPECT_EQ(session.Notes().size(), 1u);
 }
 
-class Chart : public Session {
+class Chart : public SessionEvents {
  protected:
   void Range(std::string_view gas, std::string_view litres, std::string_view grams,
              std::string_view start, std::string_view stop) {
@@ -530,7 +544,7 @@ TEST_F(Chart, RefusesWhatCalculateRefuses) {
   for (const char* grams : {"0", "-5"}) {
     Range("Nitrogen", "10", grams, "32", "192");
     EXPECT_FALSE(session.RangeClicked().chartDrawn) << grams;
-    EXPECT_EQ(Status(), "Enter a mass and a volume above zero first");
+    EXPECT_EQ(session.Failure(), MessageOf(Fault::NoMassOrVolume));
   }
   Range("Nitrogen", "-5", "100", "32", "192");
   EXPECT_FALSE(session.RangeClicked().chartDrawn);

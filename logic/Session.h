@@ -81,9 +81,9 @@ struct Answer {
   bool quit = false;
 };
 
-class Calculator {
+class Session {
  public:
-  Calculator();
+  Session();
 
   // The gas names the window's list shows, one per table row in table order (the names in the
   // user's language): the list's entries from then on, accepted as typed besides the table's own

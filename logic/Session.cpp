@@ -1,4 +1,4 @@
-#include "logic/Calculator.h"
+#include "logic/Session.h"
 
 #include <algorithm>
 
@@ -7,10 +7,6 @@
 #include "model/Solvers.h"
 
 namespace {
-
-bool Blank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
-}
 
 // The fields the solver of each unknown reads.
 std::vector<Field> ReadBy(Unknown unknown) {
@@ -62,7 +58,7 @@ std::vector<Field> CalculationFaultFields(Fault fault, Unknown unknown) {
 
 }  // namespace
 
-Calculator::Calculator() {
+Session::Session() {
   FillGasModel(table_, state_);
   gasEntries_ = GasListEntries(loops_, table_);
   gasNames_ = gasEntries_;
@@ -73,7 +69,7 @@ Calculator::Calculator() {
   starting_ = texts_;
 }
 
-void Calculator::SetGasNames(std::vector<std::string> names, std::vector<std::string> otherNames) {
+void Session::SetGasNames(std::vector<std::string> names, std::vector<std::string> otherNames) {
   if (names.size() != GasCount || (!otherNames.empty() && otherNames.size() != GasCount)) return;
   gasNames_ = names;
   gasNames_.insert(gasNames_.end(), otherNames.begin(), otherNames.end());
@@ -85,7 +81,7 @@ void Calculator::SetGasNames(std::vector<std::string> names, std::vector<std::st
 
 // A keystroke, the commonest event: the notes, the marks and what is out of date are worked
 // out again only when it can change them.
-Answer Calculator::Edited(Field f, std::string_view text) {
+Answer Session::Edited(Field f, std::string_view text) {
   Begin();
   viewsChanged_ = false;
   const bool changed = texts_[f] != text;
@@ -98,13 +94,13 @@ Answer Calculator::Edited(Field f, std::string_view text) {
   return Finish();
 }
 
-Answer Calculator::Entered(Field f) {
+Answer Session::Entered(Field f) {
   Begin();
   starting_[f] = texts_[f];
   return Finish();
 }
 
-Answer Calculator::Left(Field f) {
+Answer Session::Left(Field f) {
   Begin();
   if (f == Field::Gas) {
     GasLeft();
@@ -115,7 +111,7 @@ Answer Calculator::Left(Field f) {
 }
 
 // Return is leaving the field and clicking Calculate, while Calculate is shown.
-Answer Calculator::ReturnPressed(Field f) {
+Answer Session::ReturnPressed(Field f) {
   Begin();
   if (!missing_) return Finish();
   if (f == Field::Gas) {
@@ -129,7 +125,7 @@ Answer Calculator::ReturnPressed(Field f) {
 }
 
 // A screen reader sets a text without moving the focus: it counts as typing it and leaving.
-Answer Calculator::EditedFromOutside(Field f, std::string_view text) {
+Answer Session::EditedFromOutside(Field f, std::string_view text) {
   Begin();
   starting_[f] = texts_[f];
   answer_.writes.push_back({f, std::string(text)});
@@ -145,7 +141,7 @@ Answer Calculator::EditedFromOutside(Field f, std::string_view text) {
   return Finish();
 }
 
-Answer Calculator::GasChosen(std::size_t row) {
+Answer Session::GasChosen(std::size_t row) {
   Begin();
   if (row < gasEntries_.size() && texts_[Field::Gas] != gasEntries_[row]) {
     texts_[Field::Gas] = gasEntries_[row];
@@ -155,7 +151,7 @@ Answer Calculator::GasChosen(std::size_t row) {
   return Finish();
 }
 
-Answer Calculator::StopChosen(std::string_view entry) {
+Answer Session::StopChosen(std::string_view entry) {
   Begin();
   texts_[Field::Stop] = std::string(entry);
   // The failure asked for a stop, and there is one now.
@@ -163,13 +159,13 @@ Answer Calculator::StopChosen(std::string_view entry) {
   return Finish();
 }
 
-Answer Calculator::CalculateClicked() {
+Answer Session::CalculateClicked() {
   Begin();
   Calculate();
   return Finish();
 }
 
-Answer Calculator::Exit() {
+Answer Session::Exit() {
   Begin();
   answer_.quit = true;
   return Finish();
@@ -177,12 +173,12 @@ Answer Calculator::Exit() {
 
 // ---------------------------------------------------------------------------------- internals
 
-void Calculator::Begin() {
+void Session::Begin() {
   answer_ = Answer{};
   viewsChanged_ = true;
 }
 
-Answer Calculator::Finish() {
+Answer Session::Finish() {
   Answer a = std::move(answer_);
   missing_ = Readiness();
   if (missing_ != shownMissing_) {
@@ -196,7 +192,7 @@ Answer Calculator::Finish() {
   return a;
 }
 
-std::optional<Unknown> Calculator::Readiness() {
+std::optional<Unknown> Session::Readiness() {
   const auto reread = [this](Field f, double& value) {
     if (readTexts_[f] == texts_[f]) return;
     readTexts_[f] = texts_[f];
@@ -223,7 +219,7 @@ std::optional<Unknown> Calculator::Readiness() {
 
 // A text the program writes counts as the field's starting text, and an input note on the
 // field no longer stands.
-void Calculator::Write(Field f, std::string text) {
+void Session::Write(Field f, std::string text) {
   const bool changed = texts_[f] != text;
   texts_[f] = text;
   starting_[f] = text;
@@ -234,7 +230,7 @@ void Calculator::Write(Field f, std::string text) {
 
 // A result rewritten, by the user or by its twin, is no result of that calculation any more;
 // any other change of what a calculation reads puts its results out of date.
-bool Calculator::TextChanged(Field f) {
+bool Session::TextChanged(Field f) {
   if (f == Field::Start || f == Field::Stop) return false;
   const auto result = std::find(results_.begin(), results_.end(), f);
   if (result != results_.end()) {
@@ -246,35 +242,35 @@ bool Calculator::TextChanged(Field f) {
   return true;
 }
 
-void Calculator::Fail(Message failure, std::vector<Field> concerned) {
+void Session::Fail(Message failure, std::vector<Field> concerned) {
   failure_ = failure;
   failureNotes_.clear();
   failureFields_ = std::move(concerned);
   answer_.status = StatusLine{std::move(failure)};
 }
 
-void Calculator::Fail(Fault fault, std::vector<Field> concerned) {
+void Session::Fail(Fault fault, std::vector<Field> concerned) {
   Fail(MessageOf(fault), std::move(concerned));
 }
 
-void Calculator::Succeed() {
+void Session::Succeed() {
   failure_.reset();
   failureFields_.clear();
   failureNotes_.clear();
   answer_.status = StatusLine{};
 }
 
-void Calculator::SetInputNote(Field f, std::optional<Message> note) {
+void Session::SetInputNote(Field f, std::optional<Message> note) {
   inputNotes_[f] = std::move(note);
 }
 
-void Calculator::GasTyped() {
+void Session::GasTyped() {
   SelectGas(state_, loops_, table_, texts_[Field::Gas], gasNames_);
   answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas], gasNames_)};
 }
 
 // Leaving the box writes a gas name in the list's spelling; any other text is noted.
-void Calculator::GasLeft() {
+void Session::GasLeft() {
   const std::string text = texts_[Field::Gas];
   if (const std::optional<std::size_t> row = GasNamed(table_, text, gasNames_)) {
     const std::string spelled = gasEntries_[*row];
@@ -288,7 +284,7 @@ void Calculator::GasLeft() {
 
 // Leaving acts only when the user changed the field since the focus arrived or the program
 // last wrote it: passing through a field never changes data.
-void Calculator::LeaveIfChanged(Field f) {
+void Session::LeaveIfChanged(Field f) {
   if (texts_[f] == starting_[f]) return;
   if (f == Field::Start) return LeaveStart();
   if (IsUnitField(f)) LeaveUnitField(f);
@@ -296,7 +292,7 @@ void Calculator::LeaveIfChanged(Field f) {
 
 // The twin follows the field left. A text that cannot be converted writes nothing: the pair
 // stays broken, its twin out of date, until one of its fields converts again.
-void Calculator::LeaveUnitField(Field f) {
+void Session::LeaveUnitField(Field f) {
   const std::string text = texts_[f];
   SetInputNote(f, ReadingNote(f, text));
   std::optional<BrokenPair>& pair = brokenPairs_[PairIndexOf(f)];
@@ -317,9 +313,9 @@ void Calculator::LeaveUnitField(Field f) {
   Succeed();
 }
 
-void Calculator::LeaveStart() {
+void Session::LeaveStart() {
   const std::string text = texts_[Field::Start];
-  if (Blank(text)) return;  // a blank start is no start
+  if (BlankText(text)) return;  // a blank start is no start
   if (HasDecimalComma(text)) {
     return Fail({MessageId::DecimalComma, {Field::Start, Quoted(text)}}, {Field::Start});
   }
@@ -333,7 +329,7 @@ void Calculator::LeaveStart() {
 }
 
 // A field that could not be read as the user meant stops the action that reads it.
-bool Calculator::Refuses(const std::vector<Field>& read) {
+bool Session::Refuses(const std::vector<Field>& read) {
   for (Field f : read) {
     if (const std::optional<BrokenPair>& broken = brokenPairs_[PairIndexOf(f)]) {
       Fail(broken->failure, {broken->field});
@@ -352,7 +348,7 @@ bool Calculator::Refuses(const std::vector<Field>& read) {
   return false;
 }
 
-void Calculator::Calculate() {
+void Session::Calculate() {
   const PerField<std::string>& t = texts_;
   missing_ = Readiness();
   if (!missing_) return;
@@ -361,7 +357,7 @@ void Calculator::Calculate() {
   const CalcValues values{ValueOf(t[Field::Fahrenheit]), ValueOf(t[Field::Psi]),
                           ValueOf(t[Field::Litres]), ValueOf(t[Field::Grams])};
   std::optional<std::string> lastStep;
-  const NewtonSteps steps = [&lastStep](double step) {
+  const StepReport steps = [&lastStep](double step) {
     if (std::optional<std::string> text = NewtonText(step)) lastStep = std::move(text);
   };
   const auto row = static_cast<std::size_t>(state_.GasIndex);

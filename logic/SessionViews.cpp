@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "logic/Calculator.h"
+#include "logic/Session.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::vector<NoteLine> Calculator::Notes() const {
+std::vector<NoteLine> Session::Notes() const {
   std::vector<NoteLine> lines;
   for (Field f : AllFields()) {
     if (inputNotes_[f]) lines.push_back({*inputNotes_[f], false});
@@ -33,7 +33,7 @@ std::vector<NoteLine> Calculator::Notes() const {
   return lines;
 }
 
-std::vector<Mark> Calculator::Marks() const {
+std::vector<Mark> Session::Marks() const {
   std::vector<Mark> marks;
   for (Field f : AllFields()) {
     Mark mark{f, {}};
@@ -51,7 +51,7 @@ std::vector<Mark> Calculator::Marks() const {
   return marks;
 }
 
-std::vector<StaleField> Calculator::Stale() const {
+std::vector<StaleField> Session::Stale() const {
   std::vector<StaleField> stale;
   const auto listed = [&stale](Field f) {
     return std::any_of(stale.begin(), stale.end(),
@@ -70,7 +70,7 @@ std::vector<StaleField> Calculator::Stale() const {
   return stale;
 }
 
-void Calculator::ShowViews(Answer& a) {
+void Session::ShowViews(Answer& a) {
   if (std::vector<NoteLine> notes = Notes(); notes != shownNotes_) {
     shownNotes_ = notes;
     a.notes = std::move(notes);
@@ -85,7 +85,7 @@ void Calculator::ShowViews(Answer& a) {
   }
 }
 
-std::optional<Message> Calculator::ComputedFor() const {
+std::optional<Message> Session::ComputedFor() const {
   if (!lastCalculation_) return std::nullopt;
   const PerField<std::string>& in = calculationInputs_;
   const GasArg gas{lastCalculation_->GasRow(), false};

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "logic/Calculator.h"
 #include "logic/Notes.h"
+#include "logic/Session.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<Field> ChartFaultFields(Fault fault) {
 
 }  // namespace
 
-Answer Calculator::RangeClicked() {
+Answer Session::RangeClicked() {
   Begin();
   if (Refuses({Field::Grams, Field::Litres})) return Finish();
   const Outcome<ChartPlan> plan =
@@ -50,13 +50,13 @@ Answer Calculator::RangeClicked() {
   return Finish();
 }
 
-Answer Calculator::SliderMoved(int value) {
+Answer Session::SliderMoved(int value) {
   Begin();
   Readout(value);
   return Finish();
 }
 
-void Calculator::Readout(int value, bool withChart) {
+void Session::Readout(int value, bool withChart) {
   const auto position = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
   const ::Readout r = ReadSlider(state_, table_, position, texts_[Field::Gas],
                                  texts_[Field::Litres], texts_[Field::Grams], gasNames_);
@@ -83,19 +83,19 @@ void Calculator::Readout(int value, bool withChart) {
   resultSource_ = ResultSource::Readout;
 }
 
-Calculator::ChartInputsSeen Calculator::ChartInputsNow() const {
+Session::ChartInputsSeen Session::ChartInputsNow() const {
   return {GasNamed(table_, texts_[Field::Gas], gasNames_), texts_[Field::Grams],
           texts_[Field::Litres], texts_[Field::Start], texts_[Field::Stop]};
 }
 
 // A readout reads the gas, the mass and the volume, not the chart's range.
-Calculator::ChartInputsSeen Calculator::ReadoutInputs() const {
+Session::ChartInputsSeen Session::ReadoutInputs() const {
   ChartInputsSeen now = ChartInputsNow();
   now.start.clear();
   now.stop.clear();
   return now;
 }
 
-bool Calculator::ReadoutStale() const {
+bool Session::ReadoutStale() const {
   return ReadoutInputs() != readoutInputs_;
 }
