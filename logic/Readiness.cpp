@@ -34,3 +34,15 @@ std::optional<Unknown> MissingQuantity(const ReadyValues& in) {
   if (p == 0 && v > 0 && m > 0 && g) return Unknown::Pressure;
   return std::nullopt;
 }
+
+std::pair<Field, Field> ResultFields(Unknown unknown) {
+  switch (unknown) {
+    case Unknown::Pressure:
+      return {Field::Psi, Field::Pascals};
+    case Unknown::Volume:
+      return {Field::Litres, Field::CubicInches};
+    case Unknown::Mass:
+      break;
+  }
+  return {Field::Grams, Field::Pounds};
+}

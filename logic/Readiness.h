@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "logic/Fields.h"
 #include "logic/GasNames.h"
 #include "model/GasTable.h"
 
 // The one quantity the calculation solves for.
 enum class Unknown : std::uint8_t { Pressure, Volume, Mass };
+
+// The two fields of a quantity's row: the psi, liters or grams field the solver reads and the
+// Tab order reaches first, then its twin.
+std::pair<Field, Field> ResultFields(Unknown unknown);
 
 // The texts the readiness test reads, and the names the gas list shows.
 struct ReadyTexts {

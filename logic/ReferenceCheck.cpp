@@ -50,18 +50,6 @@ void CheckAmount(ReferenceCheck& c, const GasState& s, double kelvin) {
   c.deviationPercent = Deviation(volume ? s.VolumeL : s.MassG, c.Value());
 }
 
-Field UnitOf(Unknown solved) {
-  switch (solved) {
-    case Unknown::Pressure:
-      return Field::Psi;
-    case Unknown::Volume:
-      return Field::Litres;
-    case Unknown::Mass:
-      break;
-  }
-  return Field::Grams;
-}
-
 double Fahrenheit(double thermodynamicKelvin) {
   return (thermodynamicKelvin - 273.15) * 1.8 + 32;
 }
@@ -159,7 +147,7 @@ std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
   }
   if (std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return std::nullopt;
   args.emplace_back(TextOfSignificant(c.Value(), ReferenceDigits));
-  args.emplace_back(UnitOf(c.solved));
+  args.emplace_back(ResultFields(c.solved).first);
   args.emplace_back(OneDecimal(std::fabs(c.deviationPercent)));
   const bool high = c.deviationPercent > 0;
   return Message{high ? MessageId::ReferenceHigh : MessageId::ReferenceLow, std::move(args)};

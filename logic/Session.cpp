@@ -22,15 +22,8 @@ std::vector<Field> ReadBy(Unknown unknown) {
 }
 
 std::vector<Field> RowOf(Unknown unknown) {
-  switch (unknown) {
-    case Unknown::Pressure:
-      return {Field::Psi, Field::Pascals};
-    case Unknown::Volume:
-      return {Field::Litres, Field::CubicInches};
-    case Unknown::Mass:
-      break;
-  }
-  return {Field::Grams, Field::Pounds};
+  const auto [first, twin] = ResultFields(unknown);
+  return {first, twin};
 }
 
 // The fields a failed calculation points at: the input it cannot take, or where its result

@@ -200,6 +200,11 @@ ReferencePhase PhaseAboveTop(const ReferenceData& g, double pascal) {
   return pascal >= g.criticalPa ? ReferencePhase::Supercritical : ReferencePhase::Gas;
 }
 
+// The phase of a state of given pressure; `sat` holds the saturation where it had to be solved.
+ReferencePhase PhaseAt(const ReferenceData& g, double kelvin, double pascal, MolarSaturation& sat) {
+  return kelvin < TopK(g) ? PhaseBelowTop(g, kelvin, pascal, sat) : PhaseAboveTop(g, pascal);
+}
+
 ReferenceRefusal StateRefusal(const ReferenceData* g, double kelvin, double pascal) {
   if (!g || !Finite(pascal) || pascal <= 0) return ReferenceRefusal::NoState;
   if (ReferenceRefusal r = RangeRefusal(*g, kelvin); r != ReferenceRefusal::None) return r;
@@ -284,8 +289,7 @@ ReferenceOutcome ReferencePhaseAt(std::size_t gasRow, double kelvin, double pasc
     return Refused(r);
   }
   MolarSaturation sat{};
-  const ReferencePhase phase =
-      kelvin < TopK(*g) ? PhaseBelowTop(*g, kelvin, pascal, sat) : PhaseAboveTop(*g, pascal);
+  const ReferencePhase phase = PhaseAt(*g, kelvin, pascal, sat);
   return {ReferenceRefusal::None, {kelvin, pascal, 0, phase}};
 }
 
@@ -295,8 +299,7 @@ ReferenceOutcome ReferenceDensity(std::size_t gasRow, double kelvin, double pasc
     return Refused(r);
   }
   MolarSaturation sat{};
-  const ReferencePhase phase =
-      kelvin < TopK(*g) ? PhaseBelowTop(*g, kelvin, pascal, sat) : PhaseAboveTop(*g, pascal);
+  const ReferencePhase phase = PhaseAt(*g, kelvin, pascal, sat);
   const Isotherm iso(*g, kelvin);
   const double molar = SolveMolar(*g, iso, pascal, phase, sat);
   if (!Finite(molar) || molar <= 0) return Refused(ReferenceRefusal::NotSolved);

@@ -29,19 +29,6 @@ std::string Std(const QString& text) {
   return text.toStdString();
 }
 
-// The solved row's two fields: the one the Tab order reaches first, then its twin.
-std::pair<Field, Field> ResultFields(Unknown solved) {
-  switch (solved) {
-    case Unknown::Pressure:
-      return {Field::Psi, Field::Pascals};
-    case Unknown::Volume:
-      return {Field::Litres, Field::CubicInches};
-    case Unknown::Mass:
-      break;
-  }
-  return {Field::Grams, Field::Pounds};
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
