@@ -3,79 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
-// A line at a time, which the stream finds with one search of its buffer, rather than a
-// character at a time.
-bool CsvReader::NextLine() {
-  if (!std::getline(in_, line_)) return false;
-  if (std::exchange(first_, false) && line_.starts_with(ByteOrderMark)) {
-    line_.erase(0, ByteOrderMark.size());
-  }
-  return true;
-}
-
-bool CsvReader::Next(CsvRecord& record) {
-  record.fields.clear();
-  record.fields.reserve(lastFields_);  // a record most often has as many fields as the last
-  record.problem.clear();
-  if (!NextLine()) return false;
-  std::string_view rest = line_;
-  for (;;) {
-    std::string& field = record.fields.emplace_back();
-    if (rest.starts_with('"')) {
-      rest = Quoted(record, field, rest.substr(1));
-      if (!record.problem.empty()) return true;
-      if (!rest.empty() && rest != "\r" && rest.front() != ',') {
-        record.problem = "text after the closing quote of a field";
-        return true;
-      }
-    } else {
-      const std::size_t end = std::min(rest.find(','), rest.size());
-      field.assign(rest.substr(0, end));
-      rest.remove_prefix(end);
-      if (field.find('"') != std::string::npos) {
-        record.problem = "a quote inside a field that does not start with one";
-        return true;
-      }
-    }
-    if (!rest.starts_with(',')) break;
-    rest.remove_prefix(1);
-  }
-  // The CR of a CRLF line end.
-  if (!record.fields.back().empty() && record.fields.back().back() == '\r') {
-    record.fields.back().pop_back();
-  }
-  lastFields_ = record.fields.size();
-  return true;
-}
-
-// After the opening quote: the field up to its closing quote, across line ends; gives what
-// follows the quote on its line.
-std::string_view CsvReader::Quoted(CsvRecord& record, std::string& field, std::string_view rest) {
-  for (;;) {
-    const std::size_t quote = rest.find('"');
-    if (quote == std::string_view::npos) {
-      field.append(rest).push_back('\n');
-      if (!NextLine()) {
-        record.problem = "a quoted field is not closed before the end of the input";
-        return {};
-      }
-      rest = line_;
-      continue;
-    }
-    field.append(rest.substr(0, quote));
-    rest.remove_prefix(quote + 1);
-    if (!rest.starts_with('"')) return rest;
-    field.push_back('"');
-    rest.remove_prefix(1);
-  }
-}
-
 void AppendCsvField(std::string& line, std::string_view field) {
   // Not find_first_of, which looks up each character of the field in the set with a call.
   const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
@@ -103,7 +30,7 @@ CsvLine& CsvLine::Add(std::string_view field) {
   return *this;
 }
 
-// As CsvReader: a line without its LF; the text's last line may lack one.
+// A line without its LF; the text's last line may lack one.
 bool CsvText::NextLine(std::string_view& line) {
   if (at_ >= text_.size()) return false;
   const std::size_t end = std::min(text_.find('\n', at_), text_.size());
