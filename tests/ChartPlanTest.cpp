@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "PrintMessage.h"
 #include "core/NumberText.h"
 #include "logic/ChartPlan.h"
 #include "model/Solvers.h"
@@ -209,8 +210,7 @@ TEST_F(ChartTest, WorkedExamples) {
 TEST_F(ChartTest, NitrogenChartGeometryAndFinalState) {
   Outcome<ChartPlan> plan = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
   ASSERT_TRUE(plan.ok());
-  EXPECT_EQ(EnglishText(plan->title),
-            "Pressure vs. Temperature for 100 grams of Nitrogen in a 10 liter tank.");
+  EXPECT_EQ(plan->title, (Message{MessageId::ChartTitle, {"100", "Nitrogen", "10"}}));
   for (std::size_t i = 0; i < plan->dashes.size(); ++i) {
     const LineShape& dash = plan->dashes[i];
     EXPECT_EQ(dash.X1, static_cast<float>(1200 + 90 * i)) << i;
@@ -327,8 +327,7 @@ TEST_F(ChartTest, TextsGoInAsTyped) {
   Outcome<ChartPlan> plain = Plan(Nitrogen, {"32", "192", "100", "Nitrogen", "10"});
   ASSERT_TRUE(typed.ok());
   ASSERT_TRUE(plain.ok());
-  EXPECT_EQ(EnglishText(typed->title),
-            "Pressure vs. Temperature for  100 g grams of NITROGEN in a 10 L liter tank.");
+  EXPECT_EQ(typed->title, (Message{MessageId::ChartTitle, {" 100 g", "NITROGEN", "10 L"}}));
   EXPECT_EQ(typed->tempLabels[0], "32.0");
   EXPECT_EQ(typed->tempLabels[8], " 192");
   for (std::size_t k = 1; k < 8; ++k) EXPECT_EQ(typed->tempLabels[k], plain->tempLabels[k]);

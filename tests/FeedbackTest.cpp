@@ -35,8 +35,6 @@ int Count(const QObject* object, QAccessible::Event type) {
   }));
 }
 
-const QString NoStop = "No stop temperature: the start must be below 485 °F";
-
 }  // namespace
 
 class FeedbackTest : public QObject, protected WindowFixture {
@@ -59,6 +57,10 @@ class FeedbackTest : public QObject, protected WindowFixture {
   QWidget* Box(const QString& name) const { return window->findChild<QWidget*>(name + "Line"); }
   QWidget* Icon(const QString& name) const { return window->findChild<QWidget*>(name + "Icon"); }
   void Cause(const QString& line);
+  // The note on "100 g" in the grams field.
+  static QString ReadInPart() {
+    return Says(MessageId::ReadInPart, {Field::Grams, "'100 g'", "100"});
+  }
 };
 
 void FeedbackTest::initTestCase() {
@@ -89,9 +91,8 @@ void FeedbackTest::linesLookAndAreAnnounced_data() {
   QTest::addColumn<int>("icon");
   QTest::addColumn<QString>("message");
   QTest::newRow("Status") << "Status" << int{QStyle::SP_MessageBoxCritical}
-                          << "Start temperature is not a number: enter it in degrees F";
-  QTest::newRow("Notes") << "Notes" << int{QStyle::SP_MessageBoxWarning}
-                         << "grams: '100 g' is read as 100";
+                          << Says(MessageId::StartNotANumber);
+  QTest::newRow("Notes") << "Notes" << int{QStyle::SP_MessageBoxWarning} << ReadInPart();
 }
 
 void FeedbackTest::linesLookAndAreAnnounced() {
@@ -131,7 +132,7 @@ void FeedbackTest::anErrorAgainIsAnnouncedAgainANoteAgainIsNot() {
   const int before = Count(Line("Notes"), QAccessible::ObjectShow);
   Do(drive->Click("Gram"));
   Do(drive->Tab());
-  QCOMPARE(Line("Notes")->text(), "grams: '100 g' is read as 100");
+  QCOMPARE(Line("Notes")->text(), ReadInPart());
   QCOMPARE(Count(Line("Notes"), QAccessible::ObjectShow), before);
 }
 
@@ -156,16 +157,16 @@ void FeedbackTest::emptyStopListSaysWhyThereIsNoStop() {
   Do(drive->Type("Start_F", "490"));
   Do(drive->Tab());
   QCOMPARE(window->findChild<QComboBox*>("Stop_F")->count(), 0);
-  QCOMPARE(Line("Status")->text(), NoStop);
+  QCOMPARE(Line("Status")->text(), Says(MessageId::NoStopPossible));
   Do(drive->Type("Start_F", "100"));
   Do(drive->Tab());
   QVERIFY(Line("Status")->text().isEmpty());
   Do(drive->Type("Start_F", "490"));
   Do(drive->Click("calcul_range"));
-  QCOMPARE(Line("Status")->text(), NoStop);
+  QCOMPARE(Line("Status")->text(), Says(MessageId::NoStopPossible));
   Do(drive->Type("Start_F", "484"));
   Do(drive->Click("calcul_range"));
-  QCOMPARE(Line("Status")->text(), "Choose a stop temperature first");
+  QCOMPARE(Line("Status")->text(), Says(MessageId::NoStopChosen));
 }
 
 // Saving the same file again is a new answer, heard again.

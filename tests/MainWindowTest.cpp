@@ -469,7 +469,7 @@ void MainWindowTest::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   QCOMPARE(window->CalculateButtonTop(), form::MassRowTop);
   const QString pasc = Text("Pasc");
   Click("Calcul");
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoVolume)));
+  QCOMPARE(StatusText(), Says(MessageId::NoVolume));
   QCOMPARE(Text("Gram"), "0");
   QCOMPARE(Text("Lb"), "0");
   QCOMPARE(Text("Pasc"), pasc);
@@ -479,7 +479,7 @@ void MainWindowTest::failedCalculationChangesNoFieldAndKeepsItsMessage() {
   // Typing and choosing a gas neither set nor clear the message; a conversion clears it.
   Type("Gaz", "Air");
   Type("Litre", "20");
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoVolume)));
+  QCOMPARE(StatusText(), Says(MessageId::NoVolume));
   Tab();
   QVERIFY(StatusText().isEmpty());
 }
@@ -489,7 +489,7 @@ void MainWindowTest::conversionOutOfRangeWritesNoTwin() {
   Tab();
   QCOMPARE(Text("Pasc"), "1e400");
   QCOMPARE(Text("Psi"), "0");
-  QCOMPARE(StatusText(), "pascals: '1e400' is out of range");
+  QCOMPARE(StatusText(), Says(MessageId::ConversionOutOfRange, {Field::Pascals, "'1e400'"}));
 }
 
 void MainWindowTest::leavingStartFFillsTheStopList() {
@@ -507,13 +507,13 @@ void MainWindowTest::leavingStartFFillsTheStopList() {
   Tab();
   QCOMPARE(Text("Start_F"), "abc");
   QCOMPARE(stop->count(), 35);
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::StartNotANumber)));
+  QCOMPARE(StatusText(), Says(MessageId::StartNotANumber));
 
   // Entering the empty box and leaving it again is ordinary input: nothing runs.
   Type("Start_F", "");
   Tab();
   QCOMPARE(stop->count(), 35);
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::StartNotANumber)));
+  QCOMPARE(StatusText(), Says(MessageId::StartNotANumber));
 
   // Passing through it changes nothing; a new start drops the chosen stop and builds anew.
   Type("Start_F", "32");
@@ -582,7 +582,7 @@ void MainWindowTest::failedChartLeavesChartAndSliderAlone() {
   Type("Start_F", "48");
   Tab();  // drops the chosen stop
   Click("calcul_range");
-  QCOMPARE(StatusText(), QString::fromStdString(FaultMessage(Fault::NoStopChosen)));
+  QCOMPARE(StatusText(), Says(MessageId::NoStopChosen));
   auto* slider = Find<QScrollBar>("HScroll1");
   QCOMPARE(slider->minimum(), 132);
   QCOMPARE(slider->maximum(), 292);

@@ -87,6 +87,8 @@ class MenuWindowFixture : protected WindowFixture {
 
   void WorkedExample();
   void DrawChart();
+  // The title of the chart DrawChart draws.
+  static QString ChartTitle() { return Says(MessageId::ChartTitle, {"100", "Nitrogen", "10"}); }
   // The dialog answers with this path inside the folder (or as given when absolute; an empty one
   // cancels).
   void Answer(const QString& path, const QString& filter = {});

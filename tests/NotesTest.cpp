@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "PrintMessage.h"
 #include "core/NumberText.h"
 #include "logic/Calculation.h"
 #include "logic/Message.h"
@@ -11,27 +12,20 @@
 
 namespace {
 
-std::optional<std::string> Text(const std::optional<Message>& m) {
-  if (!m) return std::nullopt;
-  return EnglishText(*m);
-}
-
-std::vector<std::string> Texts(const std::vector<Message>& notes) {
-  std::vector<std::string> texts;
-  for (const Message& m : notes) texts.push_back(EnglishText(m));
-  return texts;
+Message ReadAs(Field field, const char* quoted, const char* number) {
+  return {MessageId::ReadInPart, {field, std::string(quoted), std::string(number)}};
 }
 
 struct ReadingCase {
   const char* text;
-  std::optional<std::string> note;
+  std::optional<Message> note;
 };
 
 TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
   const ReadingCase cases[] = {
-      {"abc", "grams: 'abc' is read as 0"},
-      {"1 2", "grams: '1 2' is read as 12"},
-      {"100 g", "grams: '100 g' is read as 100"},
+      {"abc", ReadAs(Field::Grams, "'abc'", "0")},
+      {"1 2", ReadAs(Field::Grams, "'1 2'", "12")},
+      {"100 g", ReadAs(Field::Grams, "'100 g'", "100")},
       {"12,5", std::nullopt},      // a decimal comma is refused, not read in part
       {"1,000", std::nullopt},     // so is a thousands separator
       {"1e400", std::nullopt},     // one number, too large: the calculation says so
@@ -44,16 +38,16 @@ TEST(ReadingNote, NamesTextThatIsReadOnlyInPartByTheFieldsUnit) {
        std::nullopt},  // white space of any kind is an empty field, as the session reads it
   };
   for (const ReadingCase& c : cases) {
-    EXPECT_EQ(Text(ReadingNote(Field::Grams, c.text)), c.note) << c.text;
+    EXPECT_EQ(ReadingNote(Field::Grams, c.text), c.note) << c.text;
   }
-  EXPECT_EQ(Text(ReadingNote(Field::Celsius, "21c")), "°C: '21c' is read as 21");
+  EXPECT_EQ(ReadingNote(Field::Celsius, "21c"), ReadAs(Field::Celsius, "'21c'", "21"));
 }
 
 // A note quotes the whole text on one line, whatever was pasted into the field.
 TEST(ReadingNote, QuotesControlCharactersAsEscapesAndCutsLongTexts) {
-  EXPECT_EQ(Text(ReadingNote(Field::Grams, std::string("1\0002", 3))),
-            "grams: '1\\x002' is read as 1");
-  EXPECT_EQ(Text(ReadingNote(Field::Grams, "1\n2")), "grams: '1\\n2' is read as 12");
+  EXPECT_EQ(ReadingNote(Field::Grams, std::string("1\0002", 3)),
+            ReadAs(Field::Grams, "'1\\x002'", "1"));
+  EXPECT_EQ(ReadingNote(Field::Grams, "1\n2"), ReadAs(Field::Grams, "'1\\n2'", "12"));
   EXPECT_EQ(Quoted("a\tb\x7f\r"), "'a\\tb\\x7F\\r'");
   EXPECT_EQ(Quoted("x\u2028y\u0085"), "'x\\u2028y\\u0085'");
   const std::string sixty(60, '7');
@@ -64,19 +58,6 @@ TEST(ReadingNote, QuotesControlCharactersAsEscapesAndCutsLongTexts) {
   std::string forty;
   for (int i = 0; i < 40; ++i) forty += "é";
   EXPECT_EQ(Quoted(accents), "'" + forty + "…'");
-}
-
-TEST(Messages, PlaceholdersAreFilledInOnePass) {
-  EXPECT_EQ(FillPlaceholders("%2 then %1", {"a", "b"}), "b then a");
-  // A typed "%1" is text, not a placeholder to fill again.
-  EXPECT_EQ(FillPlaceholders("%1: %2", {"%2", "x"}), "%2: x");
-  EXPECT_EQ(FillPlaceholders("100% of %1", {"it"}), "100% of it");
-  EXPECT_EQ(EnglishText({MessageId::DecimalComma, {Field::Grams, Quoted("12,5")}}),
-            "grams: '12,5' is not a number: write decimals with a point (12.5) and no "
-            "thousands separators");
-  EXPECT_EQ(EnglishText({MessageId::LiquidAbovePressure, {"70", GasArg{7, true}, "838.1", "900"}}),
-            "At 70 °F carbon dioxide condenses above 838.1 psi gauge (its vapour pressure): at "
-            "900 psi it is a liquid, which the equation does not describe");
 }
 
 class ResultAndGasNotes : public ::testing::Test {
@@ -94,8 +75,8 @@ class ResultAndGasNotes : public ::testing::Test {
 };
 
 TEST_F(ResultAndGasNotes, GasTextThatNamesNoGas) {
-  EXPECT_EQ(Text(GasNote(table, "Xenon")), "'Xenon' is not one of the ten gases");
-  EXPECT_EQ(Text(GasNote(table, "Air ")), "'Air ' is not one of the ten gases");
+  EXPECT_EQ(GasNote(table, "Xenon"), (Message{MessageId::NotAGas, {"'Xenon'"}}));
+  EXPECT_EQ(GasNote(table, "Air "), (Message{MessageId::NotAGas, {"'Air '"}}));
   EXPECT_EQ(GasNote(table, "carbon dioxide"), std::nullopt);
   EXPECT_EQ(GasNote(table, ""), std::nullopt);
 }
@@ -108,9 +89,8 @@ TEST_F(ResultAndGasNotes, TemperatureOutsideTheEquationsRange) {
     EXPECT_TRUE(ResultNotes(state, table, false).empty()) << tempF;
   }
   state.TempF = 500.5;
-  EXPECT_EQ(Texts(ResultNotes(state, table, false)),
-            std::vector<std::string>{"The temperature 500.5 °F lies outside -60 to 500 °F, where "
-                                     "the equation is reasonable"});
+  EXPECT_EQ(ResultNotes(state, table, false),
+            (std::vector<Message>{{MessageId::OutsideRange, {"500.5"}}}));
   state.TempF = -61;
   EXPECT_EQ(ResultNotes(state, table, false).size(), 1u);
 }
@@ -118,13 +98,10 @@ TEST_F(ResultAndGasNotes, TemperatureOutsideTheEquationsRange) {
 TEST_F(ResultAndGasNotes, DensityBeyondTheEquation) {
   state.TempF = 70;
   state.GasIndex = 2;  // argon, critical molar volume 0.0749 L/mol
+  const std::vector<Message> beyond{{MessageId::DenseBeyondEquation, {GasArg{2}}}};
   for (auto [v, dense] : {std::pair{0.0749 / 0.8 * 1.01, false}, std::pair{0.0749, true}}) {
     state.MolarVol = v;
-    const std::vector<std::string> notes = Texts(ResultNotes(state, table, true));
-    EXPECT_EQ(notes.size(), dense ? 1u : 0u) << v;
-    if (dense) {
-      EXPECT_NE(notes[0].find("Argon's critical density"), std::string::npos);
-    }
+    EXPECT_EQ(ResultNotes(state, table, true), dense ? beyond : std::vector<Message>{}) << v;
   }
 }
 
@@ -216,12 +193,9 @@ TEST_F(ResultAndGasNotes, SeveralVolumesWhereNoVapourPressureApplies) {
   state.TempF = -80;  // carbon dioxide below its triple point (-69.8 °F): no vapour curve
   state.MolarVol = 1;
   state.StableRoots = 2;
-  EXPECT_EQ(Texts(ResultNotes(state, table, true)),
-            (std::vector<std::string>{
-                "The temperature -80 °F lies outside -60 to 500 °F, where the equation is "
-                "reasonable",
-                "The equation has more than one volume at this pressure and temperature; the "
-                "largest is shown"}));
+  EXPECT_EQ(
+      ResultNotes(state, table, true),
+      (std::vector<Message>{{MessageId::OutsideRange, {"-80"}}, {MessageId::SeveralVolumes, {}}}));
   // A pressure computed from a given volume solved nothing: an older count says nothing.
   state.TempF = 600;
   EXPECT_EQ(ResultNotes(state, table, false).size(), 1u);

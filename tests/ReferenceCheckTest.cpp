@@ -150,40 +150,4 @@ TEST_F(Reference, OutsideItsRangeThereIsNoValueAndTheNoteSaysWhy) {
   }
 }
 
-TEST(ReferenceMessages, ReadInEnglish) {
-  const std::vector<MessageArg> air{GasArg{Air, true}, std::string("Lemmon et al. 2000")};
-  const auto with = [&air](std::vector<MessageArg> more) {
-    std::vector<MessageArg> args = air;
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-  };
-  const struct {
-    Message message;
-    const char* text;
-  } cases[] = {
-      {{MessageId::ReferenceHigh, with({"2647", Field::Grams, "4.0"})},
-       "The reference equation for air (Lemmon et al. 2000) gives 2647 grams here: this result "
-       "is 4.0 % high"},
-      {{MessageId::ReferenceLow, with({"40.21", Field::Grams, "5.3"})},
-       "The reference equation for air (Lemmon et al. 2000) gives 40.21 grams here: this result "
-       "is 5.3 % low"},
-      {{MessageId::ReferenceLiquid, with({"591.5", "5915", "10"})},
-       "The reference equation for air (Lemmon et al. 2000) gives a liquid of 591.5 kg/m³ here, "
-       "5915 g in 10 L, which this equation does not describe"},
-      {{MessageId::ReferenceTwoPhase, with({"838.2"})},
-       "The reference equation for air (Lemmon et al. 2000) gives liquid and vapour together "
-       "here, at the vapour pressure 838.2 psi gauge"},
-      {{MessageId::ReferenceBelowTemperature, with({"-357.9"})},
-       "No reference value for air below -357.9 °F, the lowest temperature of Lemmon et al. 2000"},
-      {{MessageId::ReferenceAboveTemperature, with({"3140.3"})},
-       "No reference value for air above 3140.3 °F, the highest temperature of Lemmon et al. "
-       "2000"},
-      {{MessageId::ReferenceAbovePressure, with({"2000"})},
-       "No reference value for air above 2000 MPa, the highest pressure of Lemmon et al. 2000"},
-      {{MessageId::NoReferenceValue, air},
-       "The reference equation for air (Lemmon et al. 2000) gives no value for this state"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(EnglishText(c.message), c.text);
-}
-
 }  // namespace

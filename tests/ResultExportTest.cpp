@@ -149,10 +149,11 @@ void ResultExportTest::copyResultsHoldsTheWorkedExample() {
   Do(drive->Type("Gram", "100 g"));
   Do(drive->Tab());
   Do(drive->Click("Calcul"));
-  QCOMPARE(NotesLabel()->text(), "grams: '100 g' is read as 100");
+  const Message readInPart{MessageId::ReadInPart, {Field::Grams, "'100 g'", "100"}};
+  QCOMPARE(NotesLabel()->text(), MessageText(readInPart));
   Do(drive->Type("Start_F", "32F"));
   Do(drive->Tab());
-  QCOMPARE(NotesLabel()->text(), "grams: '100 g' is read as 100");
+  QCOMPARE(NotesLabel()->text(), MessageText(readInPart));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QString summary = Clipboard();
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -179,7 +180,7 @@ void ResultExportTest::copyResultsHoldsTheWorkedExample() {
   QVERIFY(qAbs(number("Density", "kg/m³") - 10) < 1e-12);
   QCOMPARE(Cell(summary, "Volume", "cu.in."), "610.237");
   QCOMPARE(Cell(summary, "Computed", ""), "pressure");
-  QCOMPARE(Cell(summary, "Notes", ""), "grams: '100 g' is read as 100");
+  QCOMPARE(Cell(summary, "Notes", ""), QString::fromStdString(EnglishText(readInPart)));
 }
 
 // The chart and the slider rework the window's record; the summary is still the calculation.
@@ -263,9 +264,9 @@ void ResultExportTest::svgLoadsAndCarriesTheChartTexts() {
   QFile file(folder->filePath("chart.svg"));
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
-  for (const char* shown : {"Pressure vs. Temperature for 100 grams of Nitrogen in a 10 liter",
-                            "Temp.", ">190<", ">172<"}) {
-    QVERIFY2(text.contains(shown), shown);
+  for (const QString& shown :
+       {ChartTitle(), QString("Temp."), QString(">190<"), QString(">172<")}) {
+    QVERIFY2(text.contains(shown), qPrintable(shown));
   }
 }
 
@@ -417,9 +418,9 @@ void ResultExportTest::chartPdfIsTheChartAsLinesAndText() {
   Answer("chart.pdf");
   Action("actionSaveChartImage")->trigger();
   const QString text = PdfText(folder->filePath("chart.pdf"));
-  for (const char* shown :
-       {"Pressure vs. Temperature for 100 grams of Nitrogen", "Temp.", "192", "190", "psi"}) {
-    QVERIFY2(text.contains(shown), qPrintable(QString(shown) + " not in\n" + text));
+  for (const QString& shown :
+       {ChartTitle(), QString("Temp."), QString("192"), QString("190"), QString("psi")}) {
+    QVERIFY2(text.contains(shown), qPrintable(shown + " not in\n" + text));
   }
   const QSizeF page = MediaBox(folder->filePath("chart.pdf"));
   QVERIFY(qAbs(page.width() - Chart()->width() * 0.75) < 1);

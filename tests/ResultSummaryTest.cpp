@@ -151,9 +151,10 @@ TEST_F(SummaryTest, SolvedVolumeAndMassAreRootsOfTheEquation) {
 TEST_F(SummaryTest, EveryLineHoldsThreeCellsEvenWithNotesThatBreakLines) {
   rows = Solve(Unknown::Pressure, {70, 0, 10, 100},
                {{MessageId::NotAGas, {"near\tthe\ntriple"}}, {MessageId::SeveralVolumes, {}}});
-  EXPECT_EQ(RowOf(rows, "Notes", "").value,
-            "near the triple is not one of the ten gases; The equation has more than one volume "
-            "at this pressure and temperature; the largest is shown");
+  // The notes on one line, one after another, the line breaks inside them made spaces.
+  EXPECT_EQ(RowOf(rows, "Notes", "").value, EnglishText({MessageId::NotAGas, {"near the triple"}}) +
+                                                "; " +
+                                                EnglishText({MessageId::SeveralVolumes, {}}));
   const std::string text = JoinTabbed(rows);
   std::size_t lines = 0;
   std::size_t start = 0;

@@ -310,12 +310,14 @@ void ScreenReaderTest::readoutIsOneSentence() {
 }
 
 void ScreenReaderTest::chartDescriptionSummarisesTheChart() {
-  QVERIFY(!Face(Find("Picture1"))->text(QAccessible::Description).startsWith("Pressure vs."));
+  const QString title = Says(MessageId::ChartTitle, {"100", "Nitrogen", "10"});
+  QVERIFY(!Face(Find("Picture1"))->text(QAccessible::Description).startsWith(title));
   DrawChart();
   const QString description = Face(Find("Picture1"))->text(QAccessible::Description);
-  const QRegularExpression summary(QStringLiteral(
-      R"(^Pressure vs\. Temperature for 100 grams of Nitrogen in a 10 liter tank\. From 32 °F )"
-      R"(to 192 °F the gauge pressure goes from 102\.437 psi to (\d+\.\d{1,3}) psi\.$)"));
+  const QRegularExpression summary(
+      "^" + QRegularExpression::escape(title) +
+      QStringLiteral(R"( From 32 °F to 192 °F the gauge pressure goes from 102\.437 psi to )"
+                     R"((\d+\.\d{1,3}) psi\.$)"));
   const QRegularExpressionMatch match = summary.match(description);
   QVERIFY2(match.hasMatch(), qPrintable(description));
   QCOMPARE(std::floor(match.captured(1).toDouble()), 141.0);

@@ -12,12 +12,6 @@
 #include "driver/WindowFixture.h"
 #include "ui/MainWindow.h"
 
-namespace {
-
-const QString ForNitrogen = "out of date: computed for Nitrogen at 70 °F, 10 liters, 100 grams";
-
-}  // namespace
-
 class StaleResultsTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
@@ -44,11 +38,12 @@ void StaleResultsTest::cleanup() {
   CloseWindow();
 }
 
-// Struck out, and described as such; the one without the other is a fault.
+// Struck out, and described as such; the one without the other is a fault. No field here
+// carries a mark, so what describes a field is why it is out of date.
 bool StaleResultsTest::Stale(const char* name) const {
   const QLineEdit* box = Edit(name);
   const bool struck = box->font().strikeOut();
-  const bool described = box->accessibleDescription().startsWith("out of date");
+  const bool described = !box->accessibleDescription().isEmpty();
   if (struck != described)
     qFatal("%s is struck out %d, described as out of date %d", name, struck, described);
   return struck;
@@ -96,7 +91,10 @@ void StaleResultsTest::changingAnInputMarksTheResults() {
   Do(drive->Type(input, text));
   QCOMPARE(Stale("Psi"), marks);
   QCOMPARE(Stale("Pasc"), marks);
-  if (marks) QCOMPARE(Edit("Psi")->accessibleDescription(), ForNitrogen);
+  if (marks) {
+    QCOMPARE(Edit("Psi")->accessibleDescription(),
+             Says(MessageId::ComputedForPressure, {GasArg{4}, "70", "10", "100"}));
+  }
   for (const char* given : {"Farenheit", "Litre", "Gram", "Lb", "Po_cu"}) QVERIFY(!Stale(given));
   QCOMPARE(drive->Read("Psi").value, WorkedPsiText);
   if (input != "Gaz") QCOMPARE(drive->Read("Calcul.shown").value, calculShown);
@@ -129,8 +127,8 @@ void StaleResultsTest::theNextCalculationClearsTheMarks() {
   Do(drive->Type("Farenheit", "90"));
   for (const char* name : {"Litre", "Po_cu", "Newton"}) QVERIFY2(Stale(name), name);
   QVERIFY(!Stale("Psi"));
-  QVERIFY(
-      Edit("Litre")->accessibleDescription().contains(QString(WorkedPsiText) + " psi, 200 grams"));
+  QCOMPARE(Edit("Litre")->accessibleDescription(),
+           Says(MessageId::ComputedForVolume, {GasArg{4}, "70", WorkedPsiText, "200"}));
 }
 
 QTEST_MAIN(StaleResultsTest)

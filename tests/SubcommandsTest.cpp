@@ -17,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+#include "logic/Message.h"
+
 extern char** environ;
 
 namespace {
@@ -104,6 +106,15 @@ std::string Cell(const std::string& summary, const std::string& quantity, const 
     }
   }
   return "no row " + quantity + " [" + unit + "]";
+}
+
+// A message as the command line writes it on standard error: a failure, or a note beside a
+// result.
+std::string Said(const std::string& command, const Message& m) {
+  return "gaseos " + command + ": " + EnglishText(m) + "\n";
+}
+std::string Noted(const std::string& command, const Message& m) {
+  return "gaseos " + command + ": note: " + EnglishText(m) + "\n";
 }
 
 const std::vector<std::string> WorkedExample{"calc",     "Nitrogen", "--temperature", "70F",
@@ -221,7 +232,7 @@ TEST(Subcommands, JsonAndCsvCarryTheSummaryUnderStableKeys) {
       {{"calc", "Nitrogen", "--temperature", "600F", "--volume", "10L", "--mass", "100g"},
        "pressure",
        false,
-       {"The temperature 600 °F lies outside -60 to 500 °F, where the equation is reasonable"}},
+       {EnglishText({MessageId::OutsideRange, {"600"}})}},
       {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "100psi", "--mass", "100g"},
        "volume",
        true,
@@ -268,29 +279,27 @@ TEST(Subcommands, JsonAndCsvCarryTheSummaryUnderStableKeys) {
 }
 
 TEST(Subcommands, AFailedCalculationGivesTheWindowsMessageAndStatus1) {
+  const GasArg nitrogen{4, true};
   struct Case {
     std::vector<std::string> args;
     std::string message;
   };
   const std::vector<Case> cases{
       {{"calc", "Nitrogen", "--temperature", "70F", "--volume", "10L", "--mass", "0g"},
-       "gaseos calc: Mass must not be zero: enter a mass in grams or pounds\n"},
+       Said("calc", {MessageId::ZeroMass, {}})},
       {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "0psia", "--volume", "10L"},
-       "gaseos calc: Absolute pressure of zero is not allowed: enter a gauge pressure above "
-       "-14.6959 psi\n"},
+       Said("calc", {MessageId::ZeroPressure, {}})},
       {{"calc", "Nitrogen", "--temperature", "70F", "--pressure", "-0.1bara", "--volume", "10L"},
-       "gaseos calc: Absolute pressure below zero is not allowed: enter a gauge pressure above "
-       "-14.6959 psi\n"},
+       Said("calc", {MessageId::BelowVacuum, {}})},
       {{"calc", "Nitrogen", "--temperature", "-1K", "--volume", "10L", "--mass", "100g"},
-       "gaseos calc: Temperature below absolute zero is not allowed\n"},
+       Said("calc", {MessageId::BelowAbsoluteZero, {}})},
       {{"calc", "Nitrogen", "--temperature", "-300F", "--pressure", "200psi", "--mass", "100g"},
-       "gaseos calc: No solution: the equation has no volume for this pressure and temperature\n"
-       "gaseos calc: note: At -300 °F nitrogen condenses above 32.02 psi gauge (its vapour "
-       "pressure): at 200 psi it is a liquid, which the equation does not describe\n"
-       "gaseos calc: note: The reference equation for nitrogen (Span et al. 2000) gives a liquid "
-       "of 756 kg/m³ here, 100 g in 0.1323 L, which this equation does not describe\n"},
+       Said("calc", {MessageId::NoVolume, {}}) +
+           Noted("calc", {MessageId::LiquidAbovePressure, {"-300", nitrogen, "32.02", "200"}}) +
+           Noted("calc", {MessageId::ReferenceLiquid,
+                          {nitrogen, "Span et al. 2000", "756", "100", "0.1323"}})},
       {{"chart", "Nitrogen", "--mass", "0kg", "--volume", "10L", "--from", "32F", "--to", "192F"},
-       "gaseos chart: Enter a mass and a volume above zero first\n"},
+       Said("chart", {MessageId::NoMassOrVolume, {}})},
   };
   for (const Case& c : cases) {
     const Ran ran = Gaseos(c.args);

@@ -285,7 +285,7 @@ void ThemeTest::warningMarksComeAndGoWithTheirNotes() {
   QVERIFY(StrongestContrast(inside.front()->grab().toImage(), fieldGround) >= 3);
   auto* beside = window->findChild<QLabel*>("CelsiusMark");
   QVERIFY(beside != nullptr && beside->isVisible());
-  QCOMPARE(beside->toolTip(), "°C: '21c' is read as 21");
+  QCOMPARE(beside->toolTip(), Says(MessageId::ReadInPart, {Field::Celsius, "'21c'", "21"}));
   const QColor formGround = beside->parentWidget()->palette().color(QPalette::Window);
   QVERIFY(StrongestContrast(beside->grab().toImage(), formGround) >= 3);
 

@@ -190,13 +190,13 @@ void TranslatedWindowTest::copyResultsStaysEnglishWhileTheWindowDoesNot() {
   QCOMPARE(Find<QLabel>("Notes")->text(), QString::fromUtf8(Current().outsideNote));
   Find<QAction>("actionCopyResults")->trigger();
   const QString summary = QGuiApplication::clipboard()->text();
-  for (const char* line :
-       {"Gas\tNitrogen\t\n", "Temperature\t600\t°F\n", "Pressure\t", "\tpsi gauge\n",
-        "Computed\tpressure\t\n", "Last Newton step\tnone: the pressure is computed directly\t\n",
-        "Notes\tThe temperature 600 °F lies outside -60 to 500 °F, where the equation is "
-        "reasonable\t\n"}) {
+  for (const char* line : {"Gas\tNitrogen\t\n", "Temperature\t600\t°F\n", "Pressure\t",
+                           "\tpsi gauge\n", "Computed\tpressure\t\n",
+                           "Last Newton step\tnone: the pressure is computed directly\t\n"}) {
     QVERIFY2(summary.contains(QString::fromUtf8(line)), line);
   }
+  const std::string note = EnglishText({MessageId::OutsideRange, {"600"}});
+  QVERIFY2(summary.contains(QString::fromStdString("Notes\t" + note + "\t\n")), note.c_str());
   QVERIFY2(!summary.contains(QRegularExpression("[0-9],[0-9]")), qPrintable(summary));
 }
 

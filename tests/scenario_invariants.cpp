@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "driver/WindowDriver.h"
 #include "logic/ChartPlan.h"
+#include "ui/MessageText.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ Part Typing(const QString& name, const QString& text) {
   Part p;
   p.writes = p.writesOnFailure = {name};
   p.input[name] = text;
-  if (name == "Stop_F" && !text.isEmpty()) p.answers = "Choose a stop temperature first";
+  if (name == "Stop_F" && !text.isEmpty()) p.answers = MessageText({MessageId::NoStopChosen, {}});
   return p;
 }
 

@@ -4,9 +4,11 @@
 
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "driver/WindowDriver.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageText.h"
 
 class WindowFixture {
  protected:
@@ -24,6 +26,12 @@ class WindowFixture {
   }
 
   void Do(const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); }
+
+  // A message as the window words it: a test names the message and its arguments, so that a
+  // new wording changes only the table of English texts.
+  static QString Says(MessageId id, std::vector<MessageArg> args = {}) {
+    return MessageText({id, std::move(args)});
+  }
 
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<WindowDriver> drive;
