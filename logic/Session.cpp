@@ -127,9 +127,8 @@ void Session::Begin() {
 
 Answer Session::Finish() {
   Answer a = std::move(answer_);
-  Views now{Ready(), false, {}, {}, {}};
   chart_.Refresh(ChartReads());
-  now.chartStale = chart_.Stale();
+  Views now{Ready(), chart_.Stale(), {}, {}, {}};
   if (viewsChanged_) {
     now.notes = Notes();
     now.marks = Marks();
