@@ -19,6 +19,7 @@
 #include "logic/ChartFlow.h"
 #include "logic/Fields.h"
 #include "logic/FormVariables.h"
+#include "logic/LinkedFields.h"
 #include "logic/Message.h"
 #include "logic/ShownViews.h"
 #include "model/GasState.h"
@@ -98,7 +99,7 @@ class Session {
   PerField<std::string> texts_;
   PerField<std::string> starting_;  // at the focus's arrival or the program's last write
   PerField<std::optional<Message>> inputNotes_;
-  std::array<std::optional<BrokenPair>, 4> brokenPairs_{};
+  std::array<std::optional<BrokenPair>, LinkedFields.size()> brokenPairs_{};
   std::optional<Message> failure_;
   std::vector<Field> failureFields_;
   std::vector<Message> failureNotes_;  // what the inputs of a failed calculation say

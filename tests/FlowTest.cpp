@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logic/CalculationFlow.h"
@@ -24,7 +25,7 @@ constexpr std::size_t Nitrogen = 4;
 struct ShownStep {
   const char* what;
   Views now;
-  bool calculate, chartStale, notes, marks, stale;  // the parts the answer must carry
+  std::string_view parts;  // the parts the answer must carry
 };
 
 TEST(ShownViews, AnswerCarriesOnlyWhatDiffersFromWhatWasLastShown) {
@@ -33,34 +34,35 @@ TEST(ShownViews, AnswerCarriesOnlyWhatDiffersFromWhatWasLastShown) {
   const std::vector<Mark> oneMark{{Field::Grams, {MessageOf(Fault::ZeroMass)}}};
   const std::vector<StaleField> oneStale{{Field::Pounds, MessageOf(Fault::OutOfRange)}};
   const ShownStep steps[] = {
-      {"the window opens with nothing shown", {std::nullopt, false, {{}}, {{}}, {{}}},
-       false, false, false, false, false},
-      {"Calculate appears", {Unknown::Mass, false, {}, {}, {}}, true, false, false, false, false},
-      {"a note, a mark and a stale field", {Unknown::Mass, true, oneNote, oneMark, oneStale},
-       false, true, true, true, true},
-      {"views not worked out stand as shown", {Unknown::Mass, true, {}, {}, {}},
-       false, false, false, false, false},
-      {"worked out again, the same", {Unknown::Mass, true, oneNote, oneMark, oneStale},
-       false, false, false, false, false},
-      {"the note goes out of date", {Unknown::Mass, true, staleNote, oneMark, oneStale},
-       false, false, true, false, false},
-      {"everything cleared", {std::nullopt, false, {{}}, {{}}, {{}}},
-       true, true, true, true, true},
+      {"the window opens with nothing shown", {std::nullopt, false, {{}}, {{}}, {{}}}, ""},
+      {"Calculate appears", {Unknown::Mass, false, {}, {}, {}}, "calculate"},
+      {"a note, a mark and a stale field",
+       {Unknown::Mass, true, oneNote, oneMark, oneStale},
+       "chart notes marks stale"},
+      {"views not worked out stand as shown", {Unknown::Mass, true, {}, {}, {}}, ""},
+      {"worked out again, the same", {Unknown::Mass, true, oneNote, oneMark, oneStale}, ""},
+      {"the note goes out of date", {Unknown::Mass, true, staleNote, oneMark, oneStale}, "notes"},
+      {"everything cleared",
+       {std::nullopt, false, {{}}, {{}}, {{}}},
+       "calculate chart notes marks stale"},
   };
   ShownViews shown;
   for (const ShownStep& step : steps) {
+    const auto carries = [&step](std::string_view part) {
+      return step.parts.find(part) != std::string_view::npos;
+    };
     const Views now = step.now;
     Answer a;
     shown.Report(step.now, a);
-    ASSERT_EQ(a.calculate.has_value(), step.calculate) << step.what;
+    ASSERT_EQ(a.calculate.has_value(), carries("calculate")) << step.what;
     if (a.calculate) {
       EXPECT_EQ(a.calculate->unknown, now.calculateAt) << step.what;
     }
-    EXPECT_EQ(a.chartStale, step.chartStale ? std::optional(now.chartStale) : std::nullopt)
+    EXPECT_EQ(a.chartStale, carries("chart") ? std::optional(now.chartStale) : std::nullopt)
         << step.what;
-    EXPECT_EQ(a.notes, step.notes ? now.notes : std::nullopt) << step.what;
-    EXPECT_EQ(a.marks, step.marks ? now.marks : std::nullopt) << step.what;
-    EXPECT_EQ(a.stale, step.stale ? now.stale : std::nullopt) << step.what;
+    EXPECT_EQ(a.notes, carries("notes") ? now.notes : std::nullopt) << step.what;
+    EXPECT_EQ(a.marks, carries("marks") ? now.marks : std::nullopt) << step.what;
+    EXPECT_EQ(a.stale, carries("stale") ? now.stale : std::nullopt) << step.what;
   }
 }
 
@@ -120,7 +122,7 @@ TEST_F(Calculated, ResultsGoOutOfDateOnceAndLeaveFieldByField) {
   EXPECT_EQ(StaleFields(), (std::vector<Field>{Field::Psi, Field::Pascals, Field::Newton}));
   const Message why{MessageId::ComputedForPressure,
                     {GasArg{Nitrogen, false}, "70"s, "10"s, "100"s}};
-  EXPECT_EQ(flow.StaleResults()[0].why, why);  // the texts it read, not those now
+  EXPECT_EQ(flow.StaleResults()[0].why, why);    // the texts it read, not those now
   EXPECT_FALSE(flow.TextChanged(Field::Grams));  // out of date already
 
   EXPECT_TRUE(flow.TextChanged(Field::Psi));  // typed over: no result any more
@@ -197,8 +199,7 @@ TEST_F(Charted, GoOutOfDateWithWhatTheyRead) {
     flow.Refresh(In());
     EXPECT_EQ(flow.Stale(), c.chartStale) << c.what;
     EXPECT_EQ(flow.ReadoutStale(In()), c.readoutStale) << c.what;
-    EXPECT_EQ(flow.ReadOut(form, In(), 150, false).view.differsFromChart, c.readoutStale)
-        << c.what;
+    EXPECT_EQ(flow.ReadOut(form, In(), 150, false).view.differsFromChart, c.readoutStale) << c.what;
     texts[c.field] = before;
   }
 }
