@@ -44,11 +44,14 @@ bool NamesRow(std::string_view text, const GasTable& t, ShownGasNames shown, std
   return false;
 }
 
+// The last table row, as the loops over the rows count it.
+constexpr float LastRow = GasCount - 1;
+
 }  // namespace
 
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t) {
   std::vector<std::string> names;
-  for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
+  for (loop.LoopI = 0; loop.LoopI <= LastRow; loop.LoopI += 1) {
     names.emplace_back(t.name[RowOf(loop.LoopI)]);
   }
   return names;
@@ -64,7 +67,7 @@ std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText,
 
 void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText,
                ShownGasNames shown) {
-  for (loop.LoopI = 0; loop.LoopI <= 9; loop.LoopI += 1) {
+  for (loop.LoopI = 0; loop.LoopI <= LastRow; loop.LoopI += 1) {
     if (NamesRow(gasText, t, shown, RowOf(loop.LoopI))) s.GasIndex = loop.LoopI;
   }
 }

@@ -13,7 +13,7 @@
 #include "model/GasState.h"
 #include "model/GasTable.h"
 
-// The ten gas names in table order, for the gas list; leaves LoopI at 10.
+// The gas names in table order, for the gas list; leaves LoopI at GasCount.
 std::vector<std::string> GasListEntries(LoopCounter& loop, const GasTable& t);
 
 // The names the gas list shows, in table order, where they are not the table's own (the list in
@@ -27,6 +27,6 @@ std::optional<std::size_t> GasNamed(const GasTable& t, std::string_view gasText,
                                     ShownGasNames shown = {});
 
 // Sets GasIndex to the row GasNamed finds; a text that names no gas keeps the previous index.
-// Leaves LoopI at 10.
+// Leaves LoopI at GasCount.
 void SelectGas(GasState& s, LoopCounter& loop, const GasTable& t, std::string_view gasText,
                ShownGasNames shown = {});

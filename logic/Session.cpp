@@ -1,59 +1,12 @@
 #include "logic/Session.h"
 
-#include <algorithm>
-
 #include "core/NumberText.h"
 #include "logic/Notes.h"
 #include "model/Solvers.h"
 
-namespace {
-
-// The fields the solver of each unknown reads.
-std::vector<Field> ReadBy(Unknown unknown) {
-  switch (unknown) {
-    case Unknown::Pressure:
-      return {Field::Fahrenheit, Field::Litres, Field::Grams};
-    case Unknown::Volume:
-      return {Field::Fahrenheit, Field::Psi, Field::Grams};
-    case Unknown::Mass:
-      break;
-  }
-  return {Field::Fahrenheit, Field::Litres, Field::Psi};
-}
-
-std::vector<Field> RowOf(Unknown unknown) {
-  const auto [first, twin] = ResultFields(unknown);
-  return {first, twin};
-}
-
-// The fields a failed calculation points at: the input it cannot take, or where its result
-// would have stood.
-std::vector<Field> CalculationFaultFields(Fault fault, Unknown unknown) {
-  switch (fault) {
-    case Fault::ZeroMass:
-      return {Field::Grams};
-    case Fault::ZeroVolume:
-      return {Field::Litres};
-    case Fault::AbsoluteZero:
-    case Fault::BelowAbsoluteZero:
-      return {Field::Fahrenheit};
-    case Fault::ZeroPressure:
-    case Fault::BelowVacuum:
-    case Fault::NoVolume:
-    case Fault::NoRoot:
-    case Fault::FlatDerivative:
-    case Fault::SpuriousRoot:
-      return {Field::Psi};
-    default:
-      return RowOf(unknown);
-  }
-}
-
-}  // namespace
-
 Session::Session() {
-  FillGasModel(table_, state_);
-  gasEntries_ = GasListEntries(loops_, table_);
+  FillGasModel(table_, form_.state);
+  gasEntries_ = GasListEntries(form_.loops, table_);
   gasNames_ = gasEntries_;
   for (Field f : {Field::Pascals, Field::Psi, Field::Litres, Field::CubicInches, Field::Grams,
                   Field::Pounds}) {
@@ -67,7 +20,7 @@ void Session::SetGasNames(std::vector<std::string> names, std::vector<std::strin
   gasNames_ = names;
   gasNames_.insert(gasNames_.end(), otherNames.begin(), otherNames.end());
   gasEntries_ = std::move(names);
-  readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasNames_).has_value();
+  calculation_.GasNamesChanged(GasNamed(table_, texts_[Field::Gas], gasNames_).has_value());
 }
 
 // ------------------------------------------------------------------------------------ events
@@ -81,7 +34,8 @@ Answer Session::Edited(Field f, std::string_view text) {
   texts_[f] = std::string(text);
   if (changed) {
     const bool readoutRead = f == Field::Gas || f == Field::Grams || f == Field::Litres;
-    viewsChanged_ = TextChanged(f) || (readoutRead && resultSource_ == ResultSource::Readout);
+    viewsChanged_ =
+        calculation_.TextChanged(f) || (readoutRead && notesFrom_ == NotesFrom::Readout);
   }
   if (f == Field::Gas) GasTyped();
   return Finish();
@@ -106,7 +60,7 @@ Answer Session::Left(Field f) {
 // Return is leaving the field and clicking Calculate, while Calculate is shown.
 Answer Session::ReturnPressed(Field f) {
   Begin();
-  if (!missing_) return Finish();
+  if (!calculation_.CalculateAt()) return Finish();
   if (f == Field::Gas) {
     GasLeft();
   } else {
@@ -124,7 +78,7 @@ Answer Session::EditedFromOutside(Field f, std::string_view text) {
   answer_.writes.push_back({f, std::string(text)});
   const bool changed = texts_[f] != text;
   texts_[f] = std::string(text);
-  if (changed) TextChanged(f);
+  if (changed) calculation_.TextChanged(f);
   if (f == Field::Gas) {
     GasTyped();
     GasLeft();
@@ -138,7 +92,7 @@ Answer Session::GasChosen(std::size_t row) {
   Begin();
   if (row < gasEntries_.size() && texts_[Field::Gas] != gasEntries_[row]) {
     texts_[Field::Gas] = gasEntries_[row];
-    TextChanged(Field::Gas);
+    calculation_.TextChanged(Field::Gas);
   }
   GasTyped();
   return Finish();
@@ -173,41 +127,19 @@ void Session::Begin() {
 
 Answer Session::Finish() {
   Answer a = std::move(answer_);
-  missing_ = Readiness();
-  if (missing_ != shownMissing_) {
-    a.calculate = CalculatePlace{missing_};
-    shownMissing_ = missing_;
+  chart_.Refresh(ChartReads());
+  Views now{Ready(), chart_.Stale(), {}, {}, {}};
+  if (viewsChanged_) {
+    now.notes = Notes();
+    now.marks = Marks();
+    now.stale = Stale();
   }
-  const bool chartStale = chart_ && ChartInputsNow() != chartInputs_;
-  if (chartStale != chartStale_) a.chartStale = chartStale;
-  chartStale_ = chartStale;
-  if (viewsChanged_) ShowViews(a);
+  shown_.Report(std::move(now), a);
   return a;
 }
 
-std::optional<Unknown> Session::Readiness() {
-  const auto reread = [this](Field f, double& value) {
-    if (readTexts_[f] == texts_[f]) return;
-    readTexts_[f] = texts_[f];
-    value = ReadinessValue(texts_[f]);
-  };
-  const auto rereadPair = [this](Field metric, double& value) {
-    const Field twin = TwinOf(metric);
-    if (readTexts_[metric] == texts_[metric] && readTexts_[twin] == texts_[twin]) return;
-    readTexts_[metric] = texts_[metric];
-    readTexts_[twin] = texts_[twin];
-    value = PairReadinessValue(texts_[metric], texts_[twin]);
-  };
-  reread(Field::Celsius, readValues_.celsius);
-  reread(Field::Fahrenheit, readValues_.fahrenheit);
-  rereadPair(Field::Pascals, readValues_.pascals);
-  rereadPair(Field::Litres, readValues_.litres);
-  rereadPair(Field::Grams, readValues_.grams);
-  if (readTexts_[Field::Gas] != texts_[Field::Gas]) {
-    readTexts_[Field::Gas] = texts_[Field::Gas];
-    readValues_.gasNamed = GasNamed(table_, texts_[Field::Gas], gasNames_).has_value();
-  }
-  return MissingQuantity(readValues_);
+std::optional<Unknown> Session::Ready() {
+  return calculation_.Ready(texts_, table_, gasNames_);
 }
 
 // A text the program writes counts as the field's starting text, and an input note on the
@@ -218,21 +150,7 @@ void Session::Write(Field f, std::string text) {
   starting_[f] = text;
   inputNotes_[f].reset();
   answer_.writes.push_back({f, std::move(text)});
-  if (changed) TextChanged(f);
-}
-
-// A result rewritten, by the user or by its twin, is no result of that calculation any more;
-// any other change of what a calculation reads puts its results out of date.
-bool Session::TextChanged(Field f) {
-  if (f == Field::Start || f == Field::Stop) return false;
-  const auto result = std::find(results_.begin(), results_.end(), f);
-  if (result != results_.end()) {
-    results_.erase(result);
-    return true;
-  }
-  if (f == Field::Newton || results_.empty() || resultsStale_) return false;
-  resultsStale_ = true;
-  return true;
+  if (changed) calculation_.TextChanged(f);
 }
 
 void Session::Fail(Message failure, std::vector<Field> concerned) {
@@ -253,12 +171,8 @@ void Session::Succeed() {
   answer_.status = StatusLine{};
 }
 
-void Session::SetInputNote(Field f, std::optional<Message> note) {
-  inputNotes_[f] = std::move(note);
-}
-
 void Session::GasTyped() {
-  SelectGas(state_, loops_, table_, texts_[Field::Gas], gasNames_);
+  SelectGas(form_.state, form_.loops, table_, texts_[Field::Gas], gasNames_);
   answer_.gasEntry = GasEntry{GasNamed(table_, texts_[Field::Gas], gasNames_)};
 }
 
@@ -272,7 +186,7 @@ void Session::GasLeft() {
       answer_.writes.push_back({Field::Gas, spelled});
     }
   }
-  SetInputNote(Field::Gas, GasNote(table_, text, gasNames_));
+  inputNotes_[Field::Gas] = GasNote(table_, text, gasNames_);
 }
 
 // Leaving acts only when the user changed the field since the focus arrived or the program
@@ -287,7 +201,7 @@ void Session::LeaveIfChanged(Field f) {
 // stays broken, its twin out of date, until one of its fields converts again.
 void Session::LeaveUnitField(Field f) {
   const std::string text = texts_[f];
-  SetInputNote(f, ReadingNote(f, text));
+  inputNotes_[f] = ReadingNote(f, text);
   std::optional<BrokenPair>& pair = brokenPairs_[PairIndexOf(f)];
   const LeadingNumber read = ReadLeadingNumber(text);
   if (read.decimalComma) {
@@ -312,7 +226,7 @@ void Session::LeaveStart() {
   if (HasDecimalComma(text)) {
     return Fail({MessageId::DecimalComma, {Field::Start, Quoted(text)}}, {Field::Start});
   }
-  const Outcome<StopList> list = FillStopList(loops_, text);
+  const Outcome<StopList> list = FillStopList(form_.loops, text);
   if (!list) return Fail(list.fault(), {Field::Start});
   if (list->startText) Write(Field::Start, *list->startText);
   texts_[Field::Stop].clear();
@@ -342,48 +256,26 @@ bool Session::Refuses(const std::vector<Field>& read) {
 }
 
 void Session::Calculate() {
-  const PerField<std::string>& t = texts_;
-  missing_ = Readiness();
-  if (!missing_) return;
-  const Unknown unknown = *missing_;
-  if (Refuses(ReadBy(unknown))) return;
-  const CalcValues values{ValueOf(t[Field::Fahrenheit]), ValueOf(t[Field::Psi]),
-                          ValueOf(t[Field::Litres]), ValueOf(t[Field::Grams])};
-  std::optional<std::string> lastStep;
-  const StepReport steps = [&lastStep](double step) {
-    if (std::optional<std::string> text = NewtonText(step)) lastStep = std::move(text);
-  };
-  const auto row = static_cast<std::size_t>(state_.GasIndex);
-  Outcome<CalculationRecord> record = Compute(state_, table_, row, unknown, values, steps);
+  const std::optional<Unknown> unknown = Ready();
+  if (!unknown || Refuses(CalculationFlow::ReadBy(*unknown))) return;
+  CalculationAttempt attempt = CalculationFlow::Solve(form_, table_, *unknown, texts_);
   // The box shows each step as it is taken, those of a solve that then fails too.
-  if (lastStep) Write(Field::Newton, *lastStep);
-  if (!record) {
-    Fail(record.fault(), CalculationFaultFields(record.fault(), unknown));
-    failureNotes_ = FailureNotes(state_, table_, row, unknown, values);
+  if (attempt.newtonStep) Write(Field::Newton, *attempt.newtonStep);
+  if (!attempt.record) {
+    Fail(attempt.fault, std::move(attempt.faultFields));
+    failureNotes_ = std::move(attempt.failureNotes);
     return;
   }
-  CalculationRecord solved = std::move(record).value();
-  const Outcome<std::vector<FieldText>> writes =
-      ShowResults(solved.state, unknown, {t[Field::Psi], t[Field::Litres], t[Field::Grams]});
-  if (!writes) return Fail(Fault::OutOfRange, RowOf(unknown));
   Succeed();
-  calculationInputs_ = texts_;
+  const PerField<std::string> inputs = texts_;
   std::vector<Field> written;
-  for (const FieldText& w : *writes) {
-    Write(w.field, w.text);
-    brokenPairs_[PairIndexOf(w.field)].reset();
+  for (FieldText& w : attempt.writes) {
     written.push_back(w.field);
+    brokenPairs_[PairIndexOf(w.field)].reset();
+    Write(w.field, std::move(w.text));
   }
-  if (lastStep) written.push_back(Field::Newton);
-  results_ = std::move(written);
-  resultsStale_ = false;
-  solved.notes.clear();
-  for (Field f : AllFields()) {
-    if (inputNotes_[f]) solved.notes.push_back(*inputNotes_[f]);
-  }
-  solved.notes.insert(solved.notes.end(), solved.resultNotes.begin(), solved.resultNotes.end());
-  resultNotes_ = solved.resultNotes;
-  resultSource_ = ResultSource::Calculation;
-  lastCalculation_ = std::move(solved);
+  if (attempt.newtonStep) written.push_back(Field::Newton);
+  calculation_.Record(std::move(*attempt.record), inputs, std::move(written), inputNotes_);
+  notesFrom_ = NotesFrom::Calculation;
   answer_.calculated = true;
 }
