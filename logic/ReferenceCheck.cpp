@@ -137,7 +137,10 @@ std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
   const bool closeGas = c.ok() && c.phase != ReferencePhase::TwoPhase &&
                         (c.phase != ReferencePhase::Liquid || c.solved == Unknown::Pressure);
   if (closeGas && std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return std::nullopt;
-  std::vector<MessageArg> args{GasArg{c.gasRow, true}, std::string(source->shortName)};
+  std::vector<MessageArg> args;
+  args.reserve(5);  // the most a note takes
+  args.emplace_back(GasArg{c.gasRow, true});
+  args.emplace_back(std::string(source->shortName));
   if (!c.ok()) return RefusalNote(c, *source, std::move(args));
   if (c.phase == ReferencePhase::TwoPhase) {
     args.emplace_back(TextOfSignificant(c.psiGauge, ReferenceDigits));
