@@ -158,8 +158,8 @@ Written RunSerial(BlockReader& reader, const CalculateBlock& calculate, std::str
   return written;
 }
 
-Written RunPipelined(BlockReader& reader, const CalculateBlock& calculate,
-                     std::string_view command, std::size_t workers) {
+Written RunPipelined(BlockReader& reader, const CalculateBlock& calculate, std::string_view command,
+                     std::size_t workers) {
   using State = Pipeline::State;
   Pipeline pipeline(workers + 4);
   std::vector<std::jthread> pool;

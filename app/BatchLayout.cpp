@@ -21,7 +21,7 @@ std::optional<BatchColumn>* Slot(BatchLayout& layout, std::string_view name, Qua
                                                          {"volume", Quantity::Volume},
                                                          {"mass", Quantity::Mass}};
   std::optional<BatchColumn>* slots[] = {&layout.temperature, &layout.pressure, &layout.volume,
-                                    &layout.mass};
+                                         &layout.mass};
   for (std::size_t k = 0; k < std::size(known); ++k) {
     if (name == known[k].first) {
       quantity = known[k].second;

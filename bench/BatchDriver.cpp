@@ -196,9 +196,8 @@ int main(int argc, char* argv[]) {
   Run({floorReference, input}, dir + "/batch-floor-reference.csv", core);
   Run({gaseos, "calc", "--batch", input}, dir + "/batch-out.csv", -1);
   Run({gaseos, "calc", "--batch", input, "--no-reference"}, dir + "/batch-out-noref.csv", -1);
-  const long differing =
-      DifferingRows(dir + "/batch-floor-reference.csv", dir + "/batch-out.csv") +
-      DifferingRows(dir + "/batch-floor.csv", dir + "/batch-out-noref.csv");
+  const long differing = DifferingRows(dir + "/batch-floor-reference.csv", dir + "/batch-out.csv") +
+                         DifferingRows(dir + "/batch-floor.csv", dir + "/batch-out-noref.csv");
 
   const std::vector<std::string> batch{gaseos, "calc", "--batch", input};
   std::vector<std::string> noReference = batch;
