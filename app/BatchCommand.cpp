@@ -13,6 +13,7 @@
 #include "app/ResultOutput.h"
 #include "app/StateReading.h"
 #include "app/Texts.h"
+#include "logic/GasNames.h"
 #include "logic/Message.h"
 
 namespace {
@@ -23,6 +24,24 @@ std::optional<GivenText> Cell(const BatchLayout& layout, const std::optional<Bat
                               const CsvView& row) {
   if (!column || row.fields[column->index].empty()) return std::nullopt;
   return GivenText{layout.header[column->index], row.fields[column->index], column->unit};
+}
+
+// A gas column holds a few names over and over: each thread keeps the rows of those it has
+// read. A text that names no gas is looked up each time, for its message.
+std::optional<std::size_t> GasRowOf(const GasTable& table, std::string_view text) {
+  constexpr std::size_t MostKept = 32;
+  thread_local std::vector<std::pair<std::string, std::size_t>> known;
+  thread_local const GasTable* keptFor = nullptr;
+  if (keptFor != &table) {
+    known.clear();
+    keptFor = &table;
+  }
+  for (const auto& [name, row] : known) {
+    if (name == text) return row;
+  }
+  const std::optional<std::size_t> row = GasNamed(table, text);
+  if (row && known.size() < MostKept) known.emplace_back(text, *row);
+  return row;
 }
 
 struct Batch {
@@ -48,9 +67,10 @@ RowResult CalculateRow(const Batch& batch, const CsvView& row) {
             Concat("the row has ", std::to_string(row.fields.size()), " fields, the header ",
                    std::to_string(layout.header.size()))};
   }
-  const StateTexts texts{Cell(layout, layout.gas, row), Cell(layout, layout.temperature, row),
-                         Cell(layout, layout.pressure, row), Cell(layout, layout.volume, row),
-                         Cell(layout, layout.mass, row)};
+  StateTexts texts{Cell(layout, layout.gas, row),      Cell(layout, layout.temperature, row),
+                   Cell(layout, layout.pressure, row), Cell(layout, layout.volume, row),
+                   Cell(layout, layout.mass, row),     std::nullopt};
+  if (texts.gas) texts.gasRow = GasRowOf(batch.model.table, texts.gas->text);
   StateReading reading = ReadState(batch.model.table, texts);
   if (!reading.problem.empty()) return {std::nullopt, {}, std::move(reading.problem)};
   reading.input.withReference = batch.withReference;

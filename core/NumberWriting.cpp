@@ -148,8 +148,9 @@ bool ExactDigitsOf(double magnitude, Digits& d) {
   if (biased == 0 || magnitude >= 1e15) return false;
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int q = biased - 1075;
-  // floor(log10(x)) is this or one more: log10(2) below 0.30103.
-  int k = 14 - static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+  // floor(log10(x)) is this or one more: floor(e * log10(2)) is (e * 78913) >> 18 for the
+  // exponents of doubles, 78913 / 2^18 lying just above log10(2).
+  int k = 14 - (((biased - 1023) * 78913) >> 18);
   if (k < 0 || k > MostTens) return false;
   Wide product = Wide{m} * PowersOfFive[static_cast<std::size_t>(k)];
   int shift = -(q + k);
