@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <limits>
@@ -102,31 +103,38 @@ class Pipeline {
   // Waits for block `n` to reach `state` (or the pipeline to stop); gives it, or none.
   Block* Await(std::size_t n, State state) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopped_ || states_[n % blocks_.size()] == state; });
+    Reached(state).wait(lock, [&] { return stopped_ || states_[n % blocks_.size()] == state; });
     return states_[n % blocks_.size()] == state ? &blocks_[n % blocks_.size()] : nullptr;
   }
+  // Wakes only those that wait for the state: the reader for a free block, the writer for a
+  // calculated one. Waking every thread at every block costs more than a worker's block.
   void Set(std::size_t n, State state) {
     {
       const std::lock_guard lock(mutex_);
       states_[n % blocks_.size()] = state;
     }
-    changed_.notify_all();
+    Reached(state).notify_all();
   }
   // The next block to calculate, for a worker; none once every block read is taken and the
   // input has ended.
   std::optional<std::size_t> Take() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopped_ || ended_ || taken_ < read_; });
+    published_.wait(lock, [&] { return stopped_ || ended_ || taken_ < read_; });
     if (taken_ >= read_) return std::nullopt;
     return taken_++;
   }
+  // One more block read, for one worker; or the end, for all.
   void Published(std::size_t count, bool ended = false) {
     {
       const std::lock_guard lock(mutex_);
       read_ = count;
       ended_ = ended;
     }
-    changed_.notify_all();
+    if (ended) {
+      published_.notify_all();
+    } else {
+      published_.notify_one();
+    }
   }
   // No more blocks: the input ended or the output failed.
   void Stop() {
@@ -134,14 +142,20 @@ class Pipeline {
       const std::lock_guard lock(mutex_);
       stopped_ = true;
     }
-    changed_.notify_all();
+    published_.notify_all();
+    for (std::condition_variable& reached : reached_) reached.notify_all();
   }
 
  private:
+  std::condition_variable& Reached(State state) {
+    return reached_[static_cast<std::size_t>(state)];
+  }
+
   std::vector<Block> blocks_;
   std::vector<State> states_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable published_;
+  std::array<std::condition_variable, 3> reached_;  // one for each State
   std::size_t read_ = 0, taken_ = 0;
   bool stopped_ = false, ended_ = false;
 };
