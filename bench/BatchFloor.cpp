@@ -6,6 +6,8 @@
 // numbers with std::to_chars. Built with GASEOS_FLOOR_REFERENCE it also calls the program's
 // reference equation for each row, to price that solve on its own, and writes its columns and
 // its note; without, those columns stay empty, as the program's --no-reference leaves them.
+// It writes only what the benchmark's rows call for (every row a gas state, no liquid, no
+// failure); the driver's comparison with the program's output is the check that it does.
 
 #include <cctype>
 #include <charconv>
@@ -191,7 +193,7 @@ std::string FourDigits(double x) {
 }
 #endif
 
-// The note's cell: the notes, "; " between two, quoted since they hold commas or not.
+// The notes' cell: the notes, "; " between two, quoted where they hold a comma.
 void AppendNotes(std::string& out, const Gas& g, const Result& r, bool volume) {
   std::string notes;
   if (r.molarVolume * 0.8 < g.vc) {
