@@ -86,8 +86,9 @@ std::optional<std::string_view> ValueText(const ResultColumn& column, const Calc
 void AppendNumber(std::string& line, double x) {
   line.push_back(',');
   if (!std::isfinite(x)) return;
-  char text[TextOfChars];
-  line.append(text, WriteTextOf(text, x));
+  const std::size_t at = line.size();
+  line.resize(at + TextOfChars);
+  line.resize(static_cast<std::size_t>(WriteTextOf(line.data() + at, x) - line.data()));
 }
 
 void AppendText(std::string& line, std::string_view text) {
@@ -95,25 +96,39 @@ void AppendText(std::string& line, std::string_view text) {
   AppendCsvField(line, text);
 }
 
-// The reference equation's cell for each gas row, as the summary writes it: a tab or a line
-// break would split the summary's cell.
-const std::string& ReferenceEquationText(std::size_t gasRow) {
-  static const std::array<std::string, GasCount> texts = [] {
+// The reference equation's cell for each gas row as the summary writes it (a tab or a line
+// break would split the summary's cell), quoted for CSV once.
+const std::string& ReferenceEquationCell(std::size_t gasRow) {
+  static const std::array<std::string, GasCount> cells = [] {
     std::array<std::string, GasCount> all;
     for (std::size_t k = 0; k < GasCount; ++k) {
       const ReferenceSource* source = ReferenceSourceOf(k);
       if (!source) continue;
-      all[k] = Concat(source->shortName, ": ", source->citation);
-      for (char& c : all[k]) c = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+      std::string text = Concat(source->shortName, ": ", source->citation);
+      for (char& c : text) c = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+      AppendCsvField(all[k], text);
     }
     return all;
   }();
-  return texts.at(gasRow);
+  return cells.at(gasRow);
+}
+
+// The notes' cell, "; " between two as JoinedNotes has them, made in a buffer each thread keeps:
+// once it has grown, a row's notes allocate nothing here.
+void AppendNotesCell(std::string& line, const std::vector<Message>& notes) {
+  thread_local std::string joined;
+  joined.clear();
+  for (const Message& note : notes) {
+    if (!joined.empty()) joined.append("; ");
+    AppendEnglishText(joined, note);
+  }
+  AppendCsvField(line, joined);
 }
 
 void AppendReferenceCells(std::string& line, const CalculationRecord& r) {
   const ReferenceCheck& c = r.reference;
-  AppendText(line, ReferenceEquationText(c.gasRow));
+  line.push_back(',');
+  line.append(ReferenceEquationCell(c.gasRow));
   if (!c.ok()) {
     line.append(",,,,,,");
     return;
@@ -160,10 +175,7 @@ void AppendResultCells(std::string& line, const CalculationRecord& r, const Stat
     line.append(*r.newtonStep);
   }
   line.push_back(',');
-  if (r.notes.empty()) return;
-  std::vector<std::string> notes;
-  for (const Message& note : r.notes) notes.push_back(EnglishText(note));
-  AppendCsvField(line, JoinedNotes(notes));
+  AppendNotesCell(line, r.notes);
 }
 
 void AppendEmptyResultCells(std::string& line) {

@@ -26,7 +26,8 @@ std::string NotAGas(const GasTable& table, std::string_view text) {
 StateReading ReadState(const GasTable& table, const StateTexts& texts) {
   StateReading out;
   if (!texts.gas) return {{}, "no gas given"};
-  const std::optional<std::size_t> row = GasNamed(table, texts.gas->text);
+  const std::optional<std::size_t> row =
+      texts.gasRow ? texts.gasRow : GasNamed(table, texts.gas->text);
   if (!row) return {{}, NotAGas(table, texts.gas->text)};
   out.input.gasRow = *row;
   if (!texts.temperature) return {{}, "no temperature given"};

@@ -3,6 +3,7 @@
 // Nothing is guessed: a gas text must name a gas, every value must carry a unit, and exactly two
 // of pressure, volume and mass must be given.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct GivenText {
 
 struct StateTexts {
   std::optional<GivenText> gas, temperature, pressure, volume, mass;
+  std::optional<std::size_t> gasRow;  // the row the gas text names, where the caller knows it
 };
 
 struct StateReading {

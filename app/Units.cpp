@@ -77,20 +77,27 @@ const Unit* Named(Quantity q, std::string_view name) {
   return nullptr;
 }
 
-// The longest of the quantity's units that the text ends with ("kPa" before "Pa").
+// The longest of the quantity's units that the text ends with ("kPa" before "Pa"). Most texts
+// of a batch are bare numbers: their last character already rules out every unit.
 const Unit* Ending(Quantity q, std::string_view text) {
+  if (text.empty()) return nullptr;
   const Unit* found = nullptr;
   for (const Unit& u : Units) {
-    if (u.quantity == q && text.ends_with(u.name) && (!found || u.name.size() > found->name.size()))
+    if (u.quantity == q && u.name.back() == text.back() && text.ends_with(u.name) &&
+        (!found || u.name.size() > found->name.size()))
       found = &u;
   }
   return found;
 }
 
+bool SpaceOrTab(char c) {
+  return c == ' ' || c == '\t';
+}
+
 std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  while (!text.empty() && SpaceOrTab(text.front())) text.remove_prefix(1);
+  while (!text.empty() && SpaceOrTab(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 Reading Refused(std::string problem) {

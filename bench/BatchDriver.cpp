@@ -1,8 +1,9 @@
 // gaseos calc --batch against the floor: the same million rows through the program and through
 // the plainest C++ that does the same solve (BatchFloor.cpp), one core pinned and all cores,
 // with and without the reference equation's columns; peak memory at a tenth of the rows and at
-// all of them; and the rows where the two disagree in a column both write. Medians of RUNS runs,
-// the commands in turn so that a change in the machine's load falls on all alike.
+// all of them; and the rows where the two disagree in any column (each must write all the
+// other's). Medians of RUNS runs, the commands in turn so that a change in the machine's load
+// falls on all alike.
 //   gaseos-batch-driver OUT.json GASEOS FLOOR FLOOR_WITH_REFERENCE WORK_DIR [RUNS [ROWS]]
 
 #include <fcntl.h>
@@ -122,6 +123,7 @@ long DifferingRows(const std::string& floorPath, const std::string& batchPath) {
     if (at != batchNames.end()) shared.emplace_back(i, at - batchNames.begin());
   }
   if (shared.size() != floorNames.size()) Quit("the batch lacks a column the floor writes");
+  if (shared.size() != batchNames.size()) Quit("the floor lacks a column the batch writes");
   long differing = 0;
   for (;;) {
     const bool moreFloor = static_cast<bool>(std::getline(floor, a));
@@ -189,11 +191,12 @@ int main(int argc, char* argv[]) {
   }
   const int core = PinnedCore(), physical = PhysicalCores();
 
-  // What the two write, compared column by column.
+  // What the two write, compared column by column, with the reference and without.
   Run({floorProgram, input}, dir + "/batch-floor.csv", core);
+  Run({floorReference, input}, dir + "/batch-floor-reference.csv", core);
   Run({gaseos, "calc", "--batch", input}, dir + "/batch-out.csv", -1);
   Run({gaseos, "calc", "--batch", input, "--no-reference"}, dir + "/batch-out-noref.csv", -1);
-  const long differing = DifferingRows(dir + "/batch-floor.csv", dir + "/batch-out.csv") +
+  const long differing = DifferingRows(dir + "/batch-floor-reference.csv", dir + "/batch-out.csv") +
                          DifferingRows(dir + "/batch-floor.csv", dir + "/batch-out-noref.csv");
 
   const std::vector<std::string> batch{gaseos, "calc", "--batch", input};

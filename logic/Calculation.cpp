@@ -1,6 +1,7 @@
 #include "logic/Calculation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "logic/Notes.h"
 
@@ -72,7 +73,9 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);
   if (withReference) {
     r.reference = CheckAgainstReference(s, unknown);
-    if (std::optional<Message> note = ReferenceNote(r.reference)) r.resultNotes.push_back(*note);
+    if (std::optional<Message> note = ReferenceNote(r.reference)) {
+      r.resultNotes.push_back(std::move(*note));
+    }
   }
   r.notes = r.resultNotes;
   return r;

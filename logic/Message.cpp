@@ -205,9 +205,12 @@ std::string GasWord(const GasArg& gas) {
   return name;
 }
 
-std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& args) {
-  std::string text;
-  text.reserve(pattern.size() + 16 * args.size());
+namespace {
+
+// Appends the pattern with each %n replaced by appendArg(text, n - 1), for n from 1 to count.
+template <typename AppendArg>
+void AppendFilled(std::string& text, std::string_view pattern, std::size_t count,
+                  const AppendArg& appendArg) {
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const bool digit = i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
     if (pattern[i] != '%' || !digit) {
@@ -219,33 +222,52 @@ std::string FillPlaceholders(std::string_view pattern, const std::vector<std::st
       n = n * 10 + static_cast<std::size_t>(pattern[end] - '0');
       ++end;
     }
-    if (n > args.size()) {  // "%12" with one argument is "%1" followed by "2"
+    if (n > count) {  // "%12" with one argument is "%1" followed by "2"
       n = static_cast<std::size_t>(pattern[i + 1] - '0');
       end = i + 2;
     }
-    if (n >= 1 && n <= args.size()) {
-      text.append(args[n - 1]);
+    if (n >= 1 && n <= count) {
+      appendArg(text, n - 1);
     } else {
       text.append(pattern.substr(i, end - i));
     }
     i = end - 1;
   }
+}
+
+}  // namespace
+
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& args) {
+  std::string text;
+  text.reserve(pattern.size() + 16 * args.size());
+  AppendFilled(text, pattern, args.size(),
+               [&args](std::string& out, std::size_t n) { out.append(args[n]); });
   return text;
 }
 
-std::string EnglishText(const Message& m) {
-  std::vector<std::string> args;
-  args.reserve(m.args.size());
-  for (const MessageArg& arg : m.args) {
-    if (const auto* text = std::get_if<std::string>(&arg)) {
-      args.push_back(*text);
+void AppendEnglishText(std::string& text, const Message& m) {
+  AppendFilled(text, EnglishTemplate(m.id), m.args.size(), [&m](std::string& out, std::size_t n) {
+    const MessageArg& arg = m.args[n];
+    if (const auto* word = std::get_if<std::string>(&arg)) {
+      out.append(*word);
     } else if (const auto* field = std::get_if<Field>(&arg)) {
-      args.emplace_back(FieldWord(*field));
+      out.append(FieldWord(*field));
     } else {
-      args.push_back(GasWord(std::get<GasArg>(arg)));
+      const GasArg& gas = std::get<GasArg>(arg);
+      const std::size_t from = out.size();
+      out.append(GasName(gas.row));
+      if (!gas.inSentence) return;
+      for (std::size_t i = from; i < out.size(); ++i) {
+        out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
+      }
     }
-  }
-  return FillPlaceholders(EnglishTemplate(m.id), args);
+  });
+}
+
+std::string EnglishText(const Message& m) {
+  std::string text;
+  AppendEnglishText(text, m);
+  return text;
 }
 
 Message MessageOf(Fault fault) {

@@ -95,6 +95,8 @@ std::string GasWord(const GasArg& gas);
 std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& args);
 
 std::string EnglishText(const Message& m);
+// EnglishText appended to `text`, which allocates nothing once `text` has the room.
+void AppendEnglishText(std::string& text, const Message& m);
 
 // The failure a Fault stands for.
 Message MessageOf(Fault fault);

@@ -133,7 +133,14 @@ std::string_view ReferenceName(std::size_t gasRow) {
 std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
   const ReferenceSource* source = ReferenceSourceOf(c.gasRow);
   if (!source) return std::nullopt;
-  std::vector<MessageArg> args{GasArg{c.gasRow, true}, std::string(source->shortName)};
+  // Most results lie close: they are decided before any argument is made.
+  const bool closeGas = c.ok() && c.phase != ReferencePhase::TwoPhase &&
+                        (c.phase != ReferencePhase::Liquid || c.solved == Unknown::Pressure);
+  if (closeGas && std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return std::nullopt;
+  std::vector<MessageArg> args;
+  args.reserve(5);  // the most a note takes
+  args.emplace_back(GasArg{c.gasRow, true});
+  args.emplace_back(std::string(source->shortName));
   if (!c.ok()) return RefusalNote(c, *source, std::move(args));
   if (c.phase == ReferencePhase::TwoPhase) {
     args.emplace_back(TextOfSignificant(c.psiGauge, ReferenceDigits));
@@ -145,7 +152,6 @@ std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
     args.emplace_back(TextOfSignificant(c.litres, ReferenceDigits));
     return Message{MessageId::ReferenceLiquid, std::move(args)};
   }
-  if (std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return std::nullopt;
   args.emplace_back(TextOfSignificant(c.Value(), ReferenceDigits));
   args.emplace_back(ResultFields(c.solved).first);
   args.emplace_back(OneDecimal(std::fabs(c.deviationPercent)));

@@ -285,8 +285,8 @@ TEST(TextOf, RoundTripsOverRandomValues) {
 }
 
 // The fifteen digits are those the standard library rounds to, over random values and where
-// rounding is closest to a tie: exact doubles with a 5 in the sixteenth digit, and runs of
-// nines that carry.
+// rounding is closest to a tie: exact doubles with a 5 in the sixteenth digit (halves to even),
+// their neighbours, and runs of nines that carry.
 TEST(TextOf, RoundsToTheFifteenDigitsTheLibraryGives) {
   const auto fifteen = [](double x) {
     std::array<char, 40> text{};
@@ -295,11 +295,20 @@ TEST(TextOf, RoundsToTheFifteenDigitsTheLibraryGives) {
             .ptr;
     return std::string(text.data(), end);
   };
-  std::vector<double> values{1000000000000005.0,  1000000000000015.0, 999999999999999.5,
-                             9999999999999995.0,  0.1 + 0.2,          2.0 / 3,
-                             99.99999999999999,   1.0000000000000049, 5e-324,
-                             1.79769313486231e308};
+  std::vector<double> values{1000000000000005.0,     1000000000000015.0, 999999999999999.5,
+                             9999999999999995.0,     0.1 + 0.2,          2.0 / 3,
+                             99.99999999999999,      1.0000000000000049, 5e-324,
+                             1.79769313486231e308,   100000000000000.5,  100000000000001.5,
+                             10000000000000.25,      10000000000000.75,  999999999999999.5,
+                             0.000099999999999999995};
   std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double tie = static_cast<double>(100000000000000 + random() % 900000000000000) + 0.5;
+    for (double x : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) {
+      values.push_back(x);
+      values.push_back(std::ldexp(x, -40));
+    }
+  }
   std::uniform_real_distribution<double> decade(-6.0, 16.0);
   for (int i = 0; i < 200000; ++i) values.push_back(std::pow(10.0, decade(random)));
   for (int i = 0; i < 100000; ++i) {
