@@ -19,8 +19,10 @@ string(APPEND startup_script "  }\n}\nINSERT BEFORE .text;\n"
 set(GASEOS_STARTUP_SCRIPT ${CMAKE_BINARY_DIR}/startup-order.ld)
 file(CONFIGURE OUTPUT ${GASEOS_STARTUP_SCRIPT} CONTENT "${startup_script}" @ONLY)
 
-# Links TARGET with its start-up code in front.
+# Links TARGET with its start-up code in front, and its relative relocations packed (DT_RELR,
+# glibc 2.36): the loader reads a table of 8 bytes a page where it read 24 a pointer.
 function(gaseos_startup_order target)
-  target_link_options(${target} PRIVATE LINKER:-T,${GASEOS_STARTUP_SCRIPT})
+  target_link_options(${target} PRIVATE LINKER:-T,${GASEOS_STARTUP_SCRIPT}
+                      LINKER:-z,pack-relative-relocs)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${GASEOS_STARTUP_SCRIPT})
 endfunction()
