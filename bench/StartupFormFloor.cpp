@@ -129,6 +129,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QString::fromUtf8(form::WindowTitle));
+  // The window's own face for every control the table leaves in the default face, as the
+  // window sets it; the application's font would draw them in another face.
+  window.setFont(Sans(8.25, false));
   Menus(window.menuBar());
   auto* area = new QWidget(&window);
   QHash<QString, QWidget*> built;

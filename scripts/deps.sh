@@ -32,6 +32,7 @@ mapfile -t test < <(sed -n 's/ <!nocheck>$//p' <<<"$build_depends")
 test+=(
   xvfb xauth mount
   openbox
+  valgrind
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
   clang-format
   clang-14 libclang-rt-14-dev

@@ -59,6 +59,7 @@ QString Manual() {
 }  // namespace
 
 QDialog* MakeManualWindow(QWidget* parent) {
+  Q_INIT_RESOURCE(manual);
   auto* window = new QDialog(parent);
   window->setObjectName(QStringLiteral("ManualWindow"));
   window->setWindowTitle(QApplication::translate("ManualWindow", "Gas EOS Calculator User Manual"));

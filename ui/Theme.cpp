@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,9 +23,28 @@ const QColor White(255, 255, 255);
 const QColor DarkGrey(0x50, 0x50, 0x50);
 const QColor LightGrey(0xB4, 0xB4, 0xB4);
 
+// x^(1/5) by Newton's method from above, for a table built while compiling.
+constexpr double FifthRoot(double x) {
+  double r = 1;
+  for (int i = 0; i < 40; ++i) r = (4 * r + x / (r * r * r * r)) / 5;
+  return r;
+}
+
+// sRGB's channel values made linear, c^2.4 as c^2 times the fifth root of c^2. Built while
+// compiling, the start-up's thousands of contrasts touch no pages of the maths library.
+constexpr std::array<double, 256> LinearChannels() {
+  std::array<double, 256> linear{};
+  for (std::size_t i = 0; i < linear.size(); ++i) {
+    const double c = static_cast<double>(i) / 255.0;
+    const double s = (c + 0.055) / 1.055;
+    linear[i] = c <= 0.04045 ? c / 12.92 : s * s * FifthRoot(s * s);
+  }
+  return linear;
+}
+constexpr std::array<double, 256> Linears = LinearChannels();
+
 double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  return Linears[static_cast<std::size_t>(channel)];
 }
 
 double Luminance(const QColor& colour) {
