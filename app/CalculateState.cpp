@@ -79,11 +79,11 @@ Done SolveState(KeptRecord& kept, const GasModel& model, const StateInput& in) {
       !d) {
     return d;
   }
-  // The check reads of each given field only whether it reads 0, as the shortest text of the
-  // value would: a value that is not finite has no leading number.
-  const auto field = [](double x) { return !std::isfinite(x) || x == 0 ? "0" : "1"; };
-  const CalcTexts texts{field(values.psi), field(values.litres), field(values.grams)};
-  return CheckResultsShowable(kept.record.state, in.solve, texts);
+  // A field reads 0 where the shortest text of its value would: a value that is not finite has
+  // no leading number.
+  const auto zero = [](double x) { return !std::isfinite(x) || x == 0; };
+  return CheckResultsShowable(kept.record.state, in.solve,
+                              {zero(values.psi), zero(values.litres), zero(values.grams)});
 }
 
 Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in) {
