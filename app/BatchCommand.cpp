@@ -53,16 +53,17 @@ struct Batch {
 
 // The row's solved state, or why there is none.
 struct RowResult {
-  std::optional<CalculationRecord> record;
+  const CalculationRecord* record = nullptr;
   StateInput input;
   std::string error;
 };
 
-RowResult CalculateRow(const Batch& batch, const CsvView& row) {
+// The state is written into `kept`, which each thread keeps from row to row.
+RowResult CalculateRow(const Batch& batch, const CsvView& row, KeptRecord& kept) {
   const BatchLayout& layout = batch.layout;
-  if (!row.problem.empty()) return {std::nullopt, {}, std::string(row.problem)};
+  if (!row.problem.empty()) return {nullptr, {}, std::string(row.problem)};
   if (row.fields.size() != layout.header.size()) {
-    return {std::nullopt,
+    return {nullptr,
             {},
             Concat("the row has ", std::to_string(row.fields.size()), " fields, the header ",
                    std::to_string(layout.header.size()))};
@@ -72,11 +73,12 @@ RowResult CalculateRow(const Batch& batch, const CsvView& row) {
                    Cell(layout, layout.mass, row),     std::nullopt};
   if (texts.gas) texts.gasRow = GasRowOf(batch.model.table, texts.gas->text);
   StateReading reading = ReadState(batch.model.table, texts);
-  if (!reading.problem.empty()) return {std::nullopt, {}, std::move(reading.problem)};
+  if (!reading.problem.empty()) return {nullptr, {}, std::move(reading.problem)};
   reading.input.withReference = batch.withReference;
-  Outcome<CalculationRecord> record = SolveState(batch.model, reading.input);
-  if (!record) return {std::nullopt, {}, FaultMessage(record.fault())};
-  return {std::move(record).value(), reading.input, {}};
+  if (Done d = SolveState(kept, batch.model, reading.input); !d) {
+    return {nullptr, {}, FaultMessage(d.fault())};
+  }
+  return {&kept.record, reading.input, {}};
 }
 
 std::string_view Field(const CsvView& row, std::size_t i) {
@@ -127,13 +129,15 @@ bool Blank(const CsvView& row) {
 }
 
 void CalculateRows(const Batch& batch, Block& block) {
-  thread_local CsvView record;  // kept from block to block, so that no row allocates
+  // Kept from block to block, so that no row allocates.
+  thread_local CsvView record;
+  thread_local KeptRecord kept;
   block.output.clear();
   block.anyFailed = false;
   CsvText records(block.input);
   while (records.Next(record)) {
     if (Blank(record)) continue;
-    const RowResult result = CalculateRow(batch, record);
+    const RowResult result = CalculateRow(batch, record, kept);
     block.anyFailed |= !result.record;
     if (batch.format == BatchFormat::Csv) {
       AppendCsvRow(block.output, batch.layout, record, result);

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "core/NumberText.h"
 #include "logic/Calculation.h"
@@ -71,18 +72,24 @@ std::optional<double> GivenPascals(const StateInput& in) {
 }
 
 // A result the fields could not show fails as it fails in the window.
-Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in) {
+Done SolveState(KeptRecord& kept, const GasModel& model, const StateInput& in) {
   const CalcValues values = ValuesOf(in);
-  Outcome<CalculationRecord> record =
-      Compute(model.loaded, model.table, in.gasRow, in.solve, values, {}, in.withReference);
-  if (!record) return record.fault();
-  CalculationRecord solved = std::move(record).value();
-  // The check reads of each given field only whether it reads 0, as the shortest text of the
-  // value would: a value that is not finite has no leading number.
-  const auto field = [](double x) { return !std::isfinite(x) || x == 0 ? "0" : "1"; };
-  const CalcTexts texts{field(values.psi), field(values.litres), field(values.grams)};
-  if (Done d = CheckResultsShowable(solved.state, in.solve, texts); !d) return d.fault();
-  return solved;
+  if (Done d = Compute(kept, model.loaded, model.table, in.gasRow, in.solve, values, {},
+                       in.withReference);
+      !d) {
+    return d;
+  }
+  // A field reads 0 where the shortest text of its value would: a value that is not finite has
+  // no leading number.
+  const auto zero = [](double x) { return !std::isfinite(x) || x == 0; };
+  return CheckResultsShowable(kept.record.state, in.solve,
+                              {zero(values.psi), zero(values.litres), zero(values.grams)});
+}
+
+Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in) {
+  KeptRecord kept;
+  if (Done d = SolveState(kept, model, in); !d) return d.fault();
+  return std::move(kept.record);
 }
 
 Outcome<Calculated> CalculateState(const GasModel& model, const StateInput& in) {

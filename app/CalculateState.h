@@ -53,6 +53,8 @@ Calculated Summarized(const CalculationRecord& solved, const StateInput& in);
 
 // The record CalculateState summarizes, solved and checked as the window shows it.
 Outcome<CalculationRecord> SolveState(const GasModel& model, const StateInput& in);
+// The same record written over the kept one's storage.
+Done SolveState(KeptRecord& kept, const GasModel& model, const StateInput& in);
 
 // The pascals the summary reports for a given pressure; none for a solved one, or where the
 // window's field could hold no number.

@@ -1,7 +1,13 @@
 // Heap allocations per row of gaseos calc --batch, CSV and JSON: the batch run in this process
 // on 2,000 and on 4,000 rows of the batch benchmark's input, with every operator new counted;
-// the difference, per row, is what a row costs. Writes {"results": [...]} as the probes do.
+// the difference, per row, is what a row costs. The process keeps to one core, where the batch
+// calculates on this thread, and runs once before counting: each calculating thread grows its
+// buffers over its first rows, and the pipeline makes its threads afresh for every run, so that
+// on more cores the difference would count how many threads the longer run woke, not what a row
+// costs. Writes {"results": [...]} as the probes do.
 //   gaseos-batch-allocations OUT.json WORK_DIR
+
+#include <sched.h>
 
 #include <atomic>
 #include <cstdio>
@@ -43,6 +49,12 @@ int main(int argc, char* argv[]) {
   const std::string dir = argv[2], small = dir + "/alloc-2000.csv", large = dir + "/alloc-4000.csv";
   if (!WriteBatchInput(small, 2000) || !WriteBatchInput(large, 4000)) return 1;
   if (!std::freopen("/dev/null", "w", stdout)) return 1;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  if (sched_setaffinity(0, sizeof one, &one) != 0) return 1;
+  RunBatch(small, BatchFormat::Csv);
+  RunBatch(small, BatchFormat::JsonLines);
   std::ofstream json(argv[1]);
   json << "{\n  \"results\": [\n";
   const std::pair<const char*, BatchFormat> formats[] = {

@@ -48,6 +48,8 @@ char* WriteTextOf(char* out, double x);
 // x rounded to `digits` significant digits (1 to 15), for figures that carry no more than that,
 // such as a correlation's pressure; otherwise as TextOf.
 std::string TextOfSignificant(double x, int digits);
+// TextOfSignificant(x, digits) written at out, which has room for TextOfChars; gives its end.
+char* WriteTextOfSignificant(char* out, double x, int digits);
 
 double FloorOf(double x);
 

@@ -202,8 +202,8 @@ std::string TextOf(std::int16_t x) {
   return {text.data(), std::to_chars(text.data(), text.data() + text.size(), x).ptr};
 }
 
-std::string TextOfSignificant(double x, int digits) {
-  if (!std::isfinite(x) || x == 0.0) return TextOf(x);
+char* WriteTextOfSignificant(char* out, double x, int digits) {
+  if (!std::isfinite(x) || x == 0.0) return WriteTextOf(out, x);
   std::array<char, 40> text{};
   const int precision = std::clamp(digits, 1, 15) - 1;
   const char* end = std::to_chars(text.data(), text.data() + text.size(), x,
@@ -211,5 +211,10 @@ std::string TextOfSignificant(double x, int digits) {
                         .ptr;
   double rounded = 0.0;
   std::from_chars(text.data(), end, rounded);
-  return TextOf(rounded);
+  return WriteTextOf(out, rounded);
+}
+
+std::string TextOfSignificant(double x, int digits) {
+  std::array<char, TextOfChars> text{};
+  return {text.data(), WriteTextOfSignificant(text.data(), x, digits)};
 }

@@ -47,13 +47,14 @@ GasState GivenState(const GasState& constants, std::size_t gasRow, const CalcVal
 
 }  // namespace
 
-Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
-                                   Unknown unknown, const CalcValues& in, const StepReport& steps,
-                                   bool withReference) {
-  CalculationRecord r;
+Done Compute(KeptRecord& kept, const GasState& constants, const GasTable& t, std::size_t gasRow,
+             Unknown unknown, const CalcValues& in, const StepReport& steps, bool withReference) {
+  CalculationRecord& r = kept.record;
   r.state = constants;
   r.state.GasIndex = static_cast<float>(gasRow);
   r.solved = unknown;
+  r.newtonStep.reset();
+  r.reference = {};
   GasState& s = r.state;
   // Below vacuum the molar volume would be negative: no gas has that pressure.
   if (unknown != Unknown::Pressure && in.psi + s.Patm < 0) return Fault::BelowVacuum;
@@ -70,15 +71,27 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
   if (Done d = Holdable(s); !d) return d.fault();
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
   if (!std::isfinite(s.PsiGauge)) return Fault::OutOfRange;
-  r.resultNotes = ResultNotes(s, t, unknown != Unknown::Pressure);
-  if (withReference) {
-    r.reference = CheckAgainstReference(s, unknown);
-    if (std::optional<Message> note = ReferenceNote(r.reference)) {
-      r.resultNotes.push_back(std::move(*note));
+  {
+    MessageWriter notes(r.resultNotes, kept.spare);
+    ResultNotes(notes, s, t, unknown != Unknown::Pressure);
+    if (withReference) {
+      r.reference = CheckAgainstReference(s, unknown);
+      ReferenceNote(notes, r.reference);
     }
   }
-  r.notes = r.resultNotes;
-  return r;
+  MessageWriter notes(r.notes, kept.spare);
+  for (const Message& note : r.resultNotes) notes.Copy(note);
+  return {};
+}
+
+Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
+                                   Unknown unknown, const CalcValues& in, const StepReport& steps,
+                                   bool withReference) {
+  KeptRecord kept;
+  if (Done d = Compute(kept, constants, t, gasRow, unknown, in, steps, withReference); !d) {
+    return d.fault();
+  }
+  return std::move(kept.record);
 }
 
 std::vector<Message> FailureNotes(const GasState& constants, const GasTable& t, std::size_t gasRow,

@@ -9,6 +9,7 @@
 
 #include "core/Outcome.h"
 #include "logic/Message.h"
+#include "logic/MessageWriter.h"
 #include "logic/Panel.h"
 #include "logic/ReferenceCheck.h"
 #include "model/GasState.h"
@@ -37,6 +38,17 @@ struct CalculationRecord {
 Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                    Unknown unknown, const CalcValues& in,
                                    const StepReport& steps = {}, bool withReference = true);
+
+// A record kept by a caller that calculates one state after another, such as the batch: each
+// Compute writes over the storage the last one left, so that once it has grown a calculation
+// allocates nothing. After a failure the record holds nothing to be read.
+struct KeptRecord {
+  CalculationRecord record;
+  MessageSpare spare;
+};
+Done Compute(KeptRecord& kept, const GasState& constants, const GasTable& t, std::size_t gasRow,
+             Unknown unknown, const CalcValues& in, const StepReport& steps = {},
+             bool withReference = true);
 
 // The notes the inputs alone decide, which go with a failed solve as well: a volume or a mass
 // solved at a pressure at or above the vapour pressure is a liquid's, whether or not the

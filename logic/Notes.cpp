@@ -1,5 +1,7 @@
 #include "logic/Notes.h"
 
+#include <utility>
+
 #include "core/NumberText.h"
 #include "logic/Panel.h"
 #include "logic/Phase.h"
@@ -13,20 +15,22 @@ constexpr double HighestF = 500;
 // A correlation's pressure carries about four figures.
 constexpr int VapourDigits = 4;
 
-std::optional<Message> LiquidNote(const GasState& s, const GasTable& t, std::size_t row,
-                                  bool volumeSolved) {
+bool LiquidNote(MessageWriter& w, const GasState& s, const GasTable& t, std::size_t row,
+                bool volumeSolved) {
   const std::optional<double> vapourAtm = VapourPressureAtm(row, s.TempF);
-  if (!vapourAtm) return std::nullopt;
-  const std::string vapour = TextOfSignificant(GaugePsi(*vapourAtm, s.Patm), VapourDigits);
+  if (!vapourAtm) return false;
+  const double vapour = GaugePsi(*vapourAtm, s.Patm);
   const GasArg gas{row, true};
   if (volumeSolved) {
-    if (s.PressAtm < *vapourAtm) return std::nullopt;
-    return Message{MessageId::LiquidAbovePressure,
-                   {TextOf(s.TempF), gas, vapour, TextOf(s.PsiGauge)}};
+    if (s.PressAtm < *vapourAtm) return false;
+    w.Start(MessageId::LiquidAbovePressure).Number(s.TempF).Arg(gas);
+    w.Significant(vapour, VapourDigits).Number(s.PsiGauge);
+    return true;
   }
-  if (!HoldsLiquid(s, t, *vapourAtm)) return std::nullopt;
-  return Message{MessageId::PartlyLiquid,
-                 {TextOf(s.MassG), gas, TextOf(s.VolumeL), TextOf(s.TempF), vapour}};
+  if (!HoldsLiquid(s, t, *vapourAtm)) return false;
+  w.Start(MessageId::PartlyLiquid).Number(s.MassG).Arg(gas).Number(s.VolumeL).Number(s.TempF);
+  w.Significant(vapour, VapourDigits);
+  return true;
 }
 
 }  // namespace
@@ -45,28 +49,30 @@ std::optional<Message> GasNote(const GasTable& t, std::string_view gasText, Show
   return Message{MessageId::NotAGas, {Quoted(gasText)}};
 }
 
-std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volumeSolved) {
-  std::vector<Message> notes;
-  if (s.TempF < LowestF || s.TempF > HighestF) {
-    notes.push_back({MessageId::OutsideRange, {TextOf(s.TempF)}});
-  }
+void ResultNotes(MessageWriter& w, const GasState& s, const GasTable& t, bool volumeSolved) {
+  if (s.TempF < LowestF || s.TempF > HighestF) w.Start(MessageId::OutsideRange).Number(s.TempF);
   const auto k = static_cast<std::size_t>(s.GasIndex);
-  if (k >= GasCount) return notes;
+  if (k >= GasCount) return;
   if (DenseBeyondEquation(t, k, s.MolarVol)) {
-    notes.push_back({MessageId::DenseBeyondEquation, {GasArg{k, false}}});
+    w.Start(MessageId::DenseBeyondEquation).Arg(GasArg{k, false});
   }
   // Where a vapour pressure applies it says what the state is; the equation's several volumes
   // say nothing of condensation then.
-  if (const std::optional<Message> liquid = LiquidNote(s, t, k, volumeSolved)) {
-    notes.push_back(*liquid);
-  } else if (volumeSolved && s.StableRoots > 1 && !VapourPressureAtm(k, s.TempF)) {
-    notes.push_back({MessageId::SeveralVolumes, {}});
+  if (!LiquidNote(w, s, t, k, volumeSolved) && volumeSolved && s.StableRoots > 1 &&
+      !VapourPressureAtm(k, s.TempF)) {
+    w.Start(MessageId::SeveralVolumes);
   }
-  return notes;
+}
+
+std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volumeSolved) {
+  return WrittenMessages([&](MessageWriter& w) { ResultNotes(w, s, t, volumeSolved); });
 }
 
 std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t) {
   const auto k = static_cast<std::size_t>(s.GasIndex);
   if (k >= GasCount) return std::nullopt;
-  return LiquidNote(s, t, k, true);
+  std::vector<Message> notes =
+      WrittenMessages([&](MessageWriter& w) { LiquidNote(w, s, t, k, true); });
+  if (notes.empty()) return std::nullopt;
+  return std::move(notes.front());
 }

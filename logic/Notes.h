@@ -9,6 +9,7 @@
 
 #include "logic/Fields.h"
 #include "logic/Message.h"
+#include "logic/MessageWriter.h"
 #include "logic/Panel.h"
 #include "model/GasState.h"
 #include "model/GasTable.h"
@@ -25,6 +26,8 @@ std::optional<Message> GasNote(const GasTable& t, std::string_view gasText,
 // The notes on the state a calculation or a readout left. volumeSolved: the molar volume came
 // from the solver at a given pressure (a volume or a mass calculation), not from the fields.
 std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volumeSolved);
+// The same notes written by `w`.
+void ResultNotes(MessageWriter& w, const GasState& s, const GasTable& t, bool volumeSolved);
 
 // The liquid note of a volume or a mass solve from its given pressure and temperature alone
 // (PressAtm, PsiGauge, TempF and GasIndex of s), with or without a solved state.

@@ -45,18 +45,21 @@ std::optional<std::string> NewtonText(double step) {
 namespace {
 
 // A text is written for the solved row and every row whose tested field reads 0.
+std::array<bool, 3> ShownRows(Unknown solved, const ZeroFields& zero) {
+  return {solved == Unknown::Pressure || zero[0], solved == Unknown::Volume || zero[1],
+          solved == Unknown::Mass || zero[2]};
+}
+
 std::array<bool, 3> ShownRows(Unknown solved, const CalcTexts& in) {
-  return {solved == Unknown::Pressure || ValueOf(in.psi) == 0,
-          solved == Unknown::Volume || ValueOf(in.litres) == 0,
-          solved == Unknown::Mass || ValueOf(in.grams) == 0};
+  return ShownRows(solved, {ValueOf(in.psi) == 0, ValueOf(in.litres) == 0, ValueOf(in.grams) == 0});
 }
 
 }  // namespace
 
 // TruncDec keeps a finite value finite, so a row's texts are finite where its values are.
-Done CheckResultsShowable(GasState& s, Unknown solved, const CalcTexts& in) {
+Done CheckResultsShowable(GasState& s, Unknown solved, const ZeroFields& zero) {
   s.PsiGauge = (s.PressAtm - 1) * s.Patm;
-  const std::array<bool, 3> shown = ShownRows(solved, in);
+  const std::array<bool, 3> shown = ShownRows(solved, zero);
   const std::array<std::array<double, 2>, 3> values{{
       {s.PsiGauge, s.PsiGauge * PascalsPerPsi},
       {s.VolumeL, s.VolumeL * CuInPerLitre},

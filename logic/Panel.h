@@ -4,6 +4,7 @@
 // that take the panel's rules as one. logic/Session applies them to a session; these work on
 // texts and numbers alone.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ struct CalcTexts {
 // text would not be finite.
 Outcome<std::vector<FieldText>> ShowResults(GasState& s, Unknown solved, const CalcTexts& in);
 
+// Whether each tested field (psi, liters, grams) reads 0, as ValueOf reads its text.
+using ZeroFields = std::array<bool, 3>;
+
 // What ShowResults decides, without writing the texts: it sets PsiGauge the same way and fails
-// where ShowResults fails. For a caller that shows no fields (the command line's batch).
-Done CheckResultsShowable(GasState& s, Unknown solved, const CalcTexts& in);
+// where ShowResults fails. For a caller that shows no fields (the command line's batch), which
+// knows the given values and need not write texts to be read back.
+Done CheckResultsShowable(GasState& s, Unknown solved, const ZeroFields& zero);

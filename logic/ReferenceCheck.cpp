@@ -62,25 +62,33 @@ std::string OneDecimal(double x) {
   return {text.data(), end};
 }
 
-std::optional<Message> RefusalNote(const ReferenceCheck& c, const ReferenceSource& source,
-                                   std::vector<MessageArg> args) {
+// Every reference note opens with the gas and the equation's name.
+MessageWriter& StartNote(MessageWriter& w, MessageId id, const ReferenceCheck& c,
+                         const ReferenceSource& source) {
+  return w.Start(id).Arg(GasArg{c.gasRow, true}).Text(source.shortName);
+}
+
+void RefusalNote(MessageWriter& w, const ReferenceCheck& c, const ReferenceSource& source) {
   switch (c.refusal) {
     case ReferenceRefusal::None:
-      return std::nullopt;
+      return;
     case ReferenceRefusal::BelowMinimumTemperature:
-      args.emplace_back(OneDecimal(Fahrenheit(source.minK)));
-      return Message{MessageId::ReferenceBelowTemperature, std::move(args)};
+      StartNote(w, MessageId::ReferenceBelowTemperature, c, source)
+          .Text(OneDecimal(Fahrenheit(source.minK)));
+      return;
     case ReferenceRefusal::AboveMaximumTemperature:
-      args.emplace_back(OneDecimal(Fahrenheit(source.maxK)));
-      return Message{MessageId::ReferenceAboveTemperature, std::move(args)};
+      StartNote(w, MessageId::ReferenceAboveTemperature, c, source)
+          .Text(OneDecimal(Fahrenheit(source.maxK)));
+      return;
     case ReferenceRefusal::AboveMaximumPressure:
-      args.emplace_back(TextOfSignificant(source.maxPa / 1e6, ReferenceDigits));
-      return Message{MessageId::ReferenceAbovePressure, std::move(args)};
+      StartNote(w, MessageId::ReferenceAbovePressure, c, source)
+          .Significant(source.maxPa / 1e6, ReferenceDigits);
+      return;
     case ReferenceRefusal::NoState:
     case ReferenceRefusal::NotSolved:
       break;
   }
-  return Message{MessageId::NoReferenceValue, std::move(args)};
+  StartNote(w, MessageId::NoReferenceValue, c, source);
 }
 
 }  // namespace
@@ -130,33 +138,36 @@ std::string_view ReferenceName(std::size_t gasRow) {
   return source ? source->shortName : std::string_view();
 }
 
-std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
+void ReferenceNote(MessageWriter& w, const ReferenceCheck& c) {
   const ReferenceSource* source = ReferenceSourceOf(c.gasRow);
-  if (!source) return std::nullopt;
+  if (!source) return;
   // Most results lie close: they are decided before any argument is made.
   const bool closeGas = c.ok() && c.phase != ReferencePhase::TwoPhase &&
                         (c.phase != ReferencePhase::Liquid || c.solved == Unknown::Pressure);
-  if (closeGas && std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return std::nullopt;
-  std::vector<MessageArg> args;
-  args.reserve(5);  // the most a note takes
-  args.emplace_back(GasArg{c.gasRow, true});
-  args.emplace_back(std::string(source->shortName));
-  if (!c.ok()) return RefusalNote(c, *source, std::move(args));
-  if (c.phase == ReferencePhase::TwoPhase) {
-    args.emplace_back(TextOfSignificant(c.psiGauge, ReferenceDigits));
-    return Message{MessageId::ReferenceTwoPhase, std::move(args)};
+  if (closeGas && std::fabs(c.deviationPercent) <= ReferenceNoteBeyondPercent) return;
+  if (!c.ok()) {
+    RefusalNote(w, c, *source);
+  } else if (c.phase == ReferencePhase::TwoPhase) {
+    StartNote(w, MessageId::ReferenceTwoPhase, c, *source).Significant(c.psiGauge, ReferenceDigits);
+  } else if (c.phase == ReferencePhase::Liquid && c.solved != Unknown::Pressure) {
+    StartNote(w, MessageId::ReferenceLiquid, c, *source)
+        .Significant(c.kgPerM3, ReferenceDigits)
+        .Significant(c.grams, ReferenceDigits)
+        .Significant(c.litres, ReferenceDigits);
+  } else {
+    const MessageId id =
+        c.deviationPercent > 0 ? MessageId::ReferenceHigh : MessageId::ReferenceLow;
+    StartNote(w, id, c, *source)
+        .Significant(c.Value(), ReferenceDigits)
+        .Arg(ResultFields(c.solved).first)
+        .Text(OneDecimal(std::fabs(c.deviationPercent)));
   }
-  if (c.phase == ReferencePhase::Liquid && c.solved != Unknown::Pressure) {
-    args.emplace_back(TextOfSignificant(c.kgPerM3, ReferenceDigits));
-    args.emplace_back(TextOfSignificant(c.grams, ReferenceDigits));
-    args.emplace_back(TextOfSignificant(c.litres, ReferenceDigits));
-    return Message{MessageId::ReferenceLiquid, std::move(args)};
-  }
-  args.emplace_back(TextOfSignificant(c.Value(), ReferenceDigits));
-  args.emplace_back(ResultFields(c.solved).first);
-  args.emplace_back(OneDecimal(std::fabs(c.deviationPercent)));
-  const bool high = c.deviationPercent > 0;
-  return Message{high ? MessageId::ReferenceHigh : MessageId::ReferenceLow, std::move(args)};
+}
+
+std::optional<Message> ReferenceNote(const ReferenceCheck& c) {
+  std::vector<Message> notes = WrittenMessages([&c](MessageWriter& w) { ReferenceNote(w, c); });
+  if (notes.empty()) return std::nullopt;
+  return std::move(notes.front());
 }
 
 const char* ReferencePhaseWord(ReferencePhase phase) {

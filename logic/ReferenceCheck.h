@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "logic/Message.h"
+#include "logic/MessageWriter.h"
 #include "logic/Panel.h"
 #include "model/GasState.h"
 #include "model/ReferenceEquation.h"
@@ -42,6 +43,8 @@ std::string_view ReferenceName(std::size_t gasRow);
 // The note a check calls for: the reference's liquid or liquid and vapour, a deviation beyond
 // ReferenceNoteBeyondPercent, or why there is no reference value; none for a close result.
 std::optional<Message> ReferenceNote(const ReferenceCheck& check);
+// The same note, if any, written by `w`.
+void ReferenceNote(MessageWriter& w, const ReferenceCheck& check);
 
 // The reference's gauge pressure of a tank at a temperature, psi, with its phase (in a two-phase
 // tank the vapour pressure): one point of the chart's reference curve. None outside the

@@ -6,6 +6,7 @@
 
 #include "EnglishMessages.h"
 #include "logic/Message.h"
+#include "logic/MessageWriter.h"
 
 namespace {
 
@@ -23,6 +24,29 @@ TEST(Messages, TheTableHoldsEveryIdOnce) {
   ASSERT_EQ(ids.back(), MessageId::ChartTitle);
   for (MessageId id : ids) EXPECT_EQ(rows.count(id), 1u) << static_cast<int>(id);
   EXPECT_EQ(rows.size(), ids.size());
+}
+
+// One list written over again and again, as the batch writes each row's notes, holds what was
+// written last and nothing of before, whatever argument stood in each place until then.
+TEST(MessageWriter, AListWrittenOverHoldsOnlyTheLastMessages) {
+  std::vector<Message> table;
+  for (const EnglishCase& c : EnglishCases()) table.push_back(c.message);
+  std::vector<Message> kept;
+  MessageSpare spare;
+  const std::size_t sizes[] = {3, 0, 1, 4, 2, 0, 4, 1};
+  std::size_t from = 0;
+  for (std::size_t turn = 0; turn < 3 * table.size(); ++turn) {
+    std::vector<Message> wanted;
+    for (std::size_t i = 0; i < sizes[turn % std::size(sizes)]; ++i) {
+      wanted.push_back(table[(from + 7 * i) % table.size()]);
+    }
+    from = (from + 5) % table.size();
+    {
+      MessageWriter writer(kept, spare);
+      for (const Message& m : wanted) writer.Copy(m);
+    }
+    ASSERT_EQ(kept, wanted) << "turn " << turn;
+  }
 }
 
 TEST(Messages, PlaceholdersAreFilledInOnePass) {
