@@ -56,7 +56,9 @@ double Fahrenheit(double thermodynamicKelvin) {
 
 // "4.0": one decimal always, as a per cent or a limit in °F reads.
 std::string OneDecimal(double x) {
-  std::array<char, 32> text{};
+  // Room for the largest double in fixed notation (309 digits, sign, point and decimal): a
+  // deviation of many orders of magnitude must come out whole, not cut.
+  std::array<char, 320> text{};
   const auto end =
       std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, 1).ptr;
   return {text.data(), end};

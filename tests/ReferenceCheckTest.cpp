@@ -150,4 +150,17 @@ TEST_F(Reference, OutsideItsRangeThereIsNoValueAndTheNoteSaysWhy) {
   }
 }
 
+// A result many orders of magnitude from the reference still states the whole deviation.
+TEST_F(Reference, AHugeDeviationIsWrittenWhole) {
+  ReferenceCheck check;
+  check.gasRow = Nitrogen;
+  check.refusal = ReferenceRefusal::None;
+  check.psiGauge = 100;
+  check.deviationPercent = std::ldexp(1.0, 100);  // 2^100
+  const std::optional<Message> note = ReferenceNote(check);
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->id, MessageId::ReferenceHigh);
+  EXPECT_EQ(std::get<std::string>(note->args.back()), "1267650600228229401496703205376.0");
+}
+
 }  // namespace
