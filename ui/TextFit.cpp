@@ -52,7 +52,10 @@ void FitCaption(QLineEdit* box) {
   const auto excess = [box] {
     return box->fontMetrics().horizontalAdvance(box->text()) - TextRoom(box);
   };
-  Tighten(box, box->text(), excess());
+  // Most captions fit as they are: measured once, their text is not shaped a second time.
+  const int first = excess();
+  if (first <= 0) return;
+  Tighten(box, box->text(), first);
   Shrink(box, [excess] { return excess() <= 0; });
 }
 
