@@ -2,6 +2,7 @@
 
 #include "app/Texts.h"
 #include "app/Units.h"
+#include "logic/Message.h"
 #include "logic/Panel.h"
 
 namespace {
@@ -16,7 +17,9 @@ Reading Read(const GivenText& given, Quantity q) {
 }  // namespace
 
 std::string NotAGas(const GasTable& table, std::string_view text) {
-  std::string why = Concat(Quoted(text), " is not one of the ten gases: ");
+  // The window's message, then the names it may take.
+  std::string why = EnglishText(Message{MessageId::NotAGas, {Quoted(text)}});
+  why.append(": ");
   for (std::size_t row = 0; row < GasCount; ++row) {
     why.append(row == 0 ? "" : ", ").append(table.name[row]);
   }
