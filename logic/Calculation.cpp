@@ -96,15 +96,23 @@ Outcome<CalculationRecord> Compute(const GasState& constants, const GasTable& t,
 
 std::vector<Message> FailureNotes(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                   Unknown unknown, const CalcValues& in) {
-  if (unknown == Unknown::Pressure || gasRow >= GasCount) return {};
+  if (gasRow >= GasCount) return {};
   GasState given = GivenState(constants, gasRow, in);
   std::vector<Message> notes;
-  if (std::optional<Message> liquid = LiquidAtGivenPressure(given, t)) notes.push_back(*liquid);
-  // The reference's density needs no solve of this equation: a liquid it names stands.
+  if (unknown != Unknown::Pressure) {
+    if (std::optional<Message> liquid = LiquidAtGivenPressure(given, t)) notes.push_back(*liquid);
+  } else if (Calculate(given, t, unknown, in, {}) && !(given.PressAtm > 0)) {
+    // No gas state at this density: below the critical point it may be the condensed tank's.
+    if (std::optional<Message> liquid = LiquidAtGivenDensity(given, t)) notes.push_back(*liquid);
+  }
+  // The reference's density needs no solve of this equation: a liquid it names stands, and so
+  // does a pressure it gives where this equation gives none.
   given.MassG = in.grams;
   given.VolumeL = in.litres;
   const ReferenceCheck reference = CheckAgainstReference(given, unknown);
-  if (reference.ok() && reference.phase == ReferencePhase::Liquid) {
+  const ReferencePhase named =
+      unknown == Unknown::Pressure ? ReferencePhase::TwoPhase : ReferencePhase::Liquid;
+  if (reference.ok() && reference.phase == named) {
     if (std::optional<Message> note = ReferenceNote(reference)) notes.push_back(*note);
   }
   return notes;

@@ -52,6 +52,8 @@ Done Compute(KeptRecord& kept, const GasState& constants, const GasTable& t, std
 
 // The notes the inputs alone decide, which go with a failed solve as well: a volume or a mass
 // solved at a pressure at or above the vapour pressure is a liquid's, whether or not the
-// equation then finds a volume, and so is one the reference equation names a liquid there.
+// equation then finds a volume, and so is one the reference equation names a liquid there; a
+// pressure the equation gives as none at a density of the condensed tank is the vapour
+// pressure's, and so is one the reference equation gives as liquid and vapour together.
 std::vector<Message> FailureNotes(const GasState& constants, const GasTable& t, std::size_t gasRow,
                                   Unknown unknown, const CalcValues& in);

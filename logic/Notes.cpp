@@ -68,11 +68,23 @@ std::vector<Message> ResultNotes(const GasState& s, const GasTable& t, bool volu
   return WrittenMessages([&](MessageWriter& w) { ResultNotes(w, s, t, volumeSolved); });
 }
 
-std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t) {
+namespace {
+
+std::optional<Message> OneLiquidNote(const GasState& s, const GasTable& t, bool volumeSolved) {
   const auto k = static_cast<std::size_t>(s.GasIndex);
   if (k >= GasCount) return std::nullopt;
   std::vector<Message> notes =
-      WrittenMessages([&](MessageWriter& w) { LiquidNote(w, s, t, k, true); });
+      WrittenMessages([&](MessageWriter& w) { LiquidNote(w, s, t, k, volumeSolved); });
   if (notes.empty()) return std::nullopt;
   return std::move(notes.front());
+}
+
+}  // namespace
+
+std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t) {
+  return OneLiquidNote(s, t, true);
+}
+
+std::optional<Message> LiquidAtGivenDensity(const GasState& s, const GasTable& t) {
+  return OneLiquidNote(s, t, false);
 }

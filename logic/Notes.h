@@ -32,3 +32,6 @@ void ResultNotes(MessageWriter& w, const GasState& s, const GasTable& t, bool vo
 // The liquid note of a volume or a mass solve from its given pressure and temperature alone
 // (PressAtm, PsiGauge, TempF and GasIndex of s), with or without a solved state.
 std::optional<Message> LiquidAtGivenPressure(const GasState& s, const GasTable& t);
+// The liquid note of a pressure solve from its molar volume (MolarVol, MassG, VolumeL, TempF and
+// GasIndex of s), which a pressure the equation gives as none still has.
+std::optional<Message> LiquidAtGivenDensity(const GasState& s, const GasTable& t);

@@ -337,6 +337,25 @@ TEST_F(SessionEvents, FailedSolveStillNamesTheLiquid) {
   }
 }
 
+// A pressure the equation gives as none, at a density between ammonia's vapour and liquid at
+// 70 °F, is the two-phase tank's: its vapour pressure, 114.1 psi gauge (NIST: 0.8884 MPa).
+TEST_F(SessionEvents, NoGasStateStillNamesTheVapourPressure) {
+  Type(Field::Gas, "Ammonia");
+  Type(Field::Fahrenheit, "70");
+  Type(Field::Litres, "10");
+  Type(Field::Grams, "1000");
+  ASSERT_EQ(session.CalculateAt(), Unknown::Pressure);
+  session.CalculateClicked();
+  ASSERT_TRUE(session.Failure());
+  EXPECT_EQ(session.Failure()->id, MessageId::NoGasState);
+  ASSERT_EQ(session.Notes().size(), 2u);
+  EXPECT_EQ(session.Notes()[0].note.id, MessageId::PartlyLiquid);
+  EXPECT_EQ(session.Notes()[1].note.id, MessageId::ReferenceTwoPhase);
+  const double psiPerMPa = 145.0377;
+  const double vapour = 0.8884 * psiPerMPa - 14.6959;
+  EXPECT_NEAR(ValueOf(std::get<std::string>(session.Notes()[0].note.args[4])), vapour, 0.3);
+}
+
 // Copy Results gives a pressure in the other unit as the window's linked field converts it,
 // 3000 psi = 3000 / 0.000145038 Pa, and a solved one as the field it was written into.
 TEST_F(SessionEvents, CopiedPressureAgreesWithThePascalsField) {
