@@ -56,29 +56,31 @@ struct RowResult {
   const CalculationRecord* record = nullptr;
   StateInput input;
   std::string error;
+  std::vector<std::string> failureNotes;  // what the inputs alone say of a failed solve
 };
 
 // The state is written into `kept`, which each thread keeps from row to row.
 RowResult CalculateRow(const Batch& batch, const CsvView& row, KeptRecord& kept) {
   const BatchLayout& layout = batch.layout;
-  if (!row.problem.empty()) return {nullptr, {}, std::string(row.problem)};
+  if (!row.problem.empty()) return {nullptr, {}, std::string(row.problem), {}};
   if (row.fields.size() != layout.header.size()) {
     return {nullptr,
             {},
             Concat("the row has ", std::to_string(row.fields.size()), " fields, the header ",
-                   std::to_string(layout.header.size()))};
+                   std::to_string(layout.header.size())),
+            {}};
   }
   StateTexts texts{Cell(layout, layout.gas, row),      Cell(layout, layout.temperature, row),
                    Cell(layout, layout.pressure, row), Cell(layout, layout.volume, row),
                    Cell(layout, layout.mass, row),     std::nullopt};
   if (texts.gas) texts.gasRow = GasRowOf(batch.model.table, texts.gas->text);
   StateReading reading = ReadState(batch.model.table, texts);
-  if (!reading.problem.empty()) return {nullptr, {}, std::move(reading.problem)};
+  if (!reading.problem.empty()) return {nullptr, {}, std::move(reading.problem), {}};
   reading.input.withReference = batch.withReference;
   if (Done d = SolveState(kept, batch.model, reading.input); !d) {
-    return {nullptr, {}, FaultMessage(d.fault())};
+    return {nullptr, {}, FaultMessage(d.fault()), FailureNotesOf(batch.model, reading.input)};
   }
-  return {&kept.record, reading.input, {}};
+  return {&kept.record, reading.input, {}, {}};
 }
 
 std::string_view Field(const CsvView& row, std::size_t i) {
@@ -95,7 +97,7 @@ void AppendCsvRow(std::string& out, const BatchLayout& layout, const CsvView& ro
   if (r.record) {
     AppendResultCells(out, *r.record, r.input);
   } else {
-    AppendEmptyResultCells(out);
+    AppendEmptyResultCells(out, r.failureNotes);
   }
   out.push_back(',');
   AppendCsvField(out, r.error);
@@ -111,7 +113,7 @@ void AppendJsonRow(std::string& out, const BatchLayout& layout, const CsvView& r
     AddResultMembers(object, Summarized(*r.record, r.input));
     object[ErrorColumn()] = nullptr;
   } else {
-    AddNullResultMembers(object);
+    AddNullResultMembers(object, r.failureNotes);
     object[ErrorColumn()] = r.error;
   }
   out += JsonLine(object);

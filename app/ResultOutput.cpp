@@ -178,8 +178,15 @@ void AppendResultCells(std::string& line, const CalculationRecord& r, const Stat
   AppendNotesCell(line, r.notes);
 }
 
-void AppendEmptyResultCells(std::string& line) {
+void AppendEmptyResultCells(std::string& line, const std::vector<std::string>& notes) {
   line.append(ResultColumns().size(), ',');
+  if (notes.empty()) return;
+  std::string joined;
+  for (const std::string& note : notes) {
+    if (!joined.empty()) joined.append("; ");
+    joined.append(note);
+  }
+  AppendCsvField(line, joined);
 }
 
 bool IsResultColumn(std::string_view name) {
@@ -229,8 +236,8 @@ void AddResultMembers(JsonObject& object, const Calculated& result) {
   object[names.back()] = result.notes;
 }
 
-void AddNullResultMembers(JsonObject& object) {
+void AddNullResultMembers(JsonObject& object, const std::vector<std::string>& notes) {
   const std::vector<std::string>& names = ResultColumns();
   for (std::size_t i = 0; i + 1 < names.size(); ++i) object[names[i]] = nullptr;
-  object[names.back()] = JsonObject::array();
+  object[names.back()] = notes;
 }

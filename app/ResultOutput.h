@@ -28,7 +28,8 @@ void AddResultCells(CsvLine& line, const Calculated& result);
 // The same cells as AddResultCells, each after a comma, straight from the solved record:
 // each number is written once into the line, and nothing is allocated but for the notes.
 void AppendResultCells(std::string& line, const CalculationRecord& r, const StateInput& in);
-void AppendEmptyResultCells(std::string& line);
+// A row with no state: its cells empty but for the notes its inputs alone call for.
+void AppendEmptyResultCells(std::string& line, const std::vector<std::string>& notes = {});
 void AddEmptyResultCells(CsvLine& line);
 void AddResultMembers(JsonObject& object, const Calculated& result);
-void AddNullResultMembers(JsonObject& object);
+void AddNullResultMembers(JsonObject& object, const std::vector<std::string>& notes = {});
