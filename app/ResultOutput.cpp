@@ -180,13 +180,7 @@ void AppendResultCells(std::string& line, const CalculationRecord& r, const Stat
 
 void AppendEmptyResultCells(std::string& line, const std::vector<std::string>& notes) {
   line.append(ResultColumns().size(), ',');
-  if (notes.empty()) return;
-  std::string joined;
-  for (const std::string& note : notes) {
-    if (!joined.empty()) joined.append("; ");
-    joined.append(note);
-  }
-  AppendCsvField(line, joined);
+  if (!notes.empty()) AppendCsvField(line, JoinedNotes(notes));
 }
 
 bool IsResultColumn(std::string_view name) {
