@@ -16,16 +16,18 @@
 
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
+#include "ui/ChartLayout.h"
+#include "ui/ControlFactory.h"
 #include "ui/MessageText.h"
 #include "ui/Theme.h"
 #include "ui/Twips.h"
 
 namespace {
 
-const QColor TitleInk(0, 0, 0);
-const QColor PressureInk(0, 0, 192);
-const QColor TemperatureInk(0, 128, 0);
-const QColor GridInk(192, 192, 192);
+const QColor TitleInk = QColor::fromRgba(chart::TitleInk);
+const QColor PressureInk = QColor::fromRgba(chart::PressureInk);
+const QColor TemperatureInk = QColor::fromRgba(chart::TemperatureInk);
+const QColor GridInk = QColor::fromRgba(chart::GridInk);
 const QColor DashInk(255, 0, 0);
 const QColor VapourInk(128, 0, 160);
 const QColor ReferenceInk(0, 110, 110);
@@ -37,9 +39,11 @@ const QRectF PlotTwips(825, 600, 7575 - 825, 4725 - 600);
 constexpr qreal FocusFrameWidthPx = 2;
 
 // The face the layout was drawn with first, then look-alikes found on other systems.
-QFont ChartFont(const QStringList& families, qreal points) {
+QFont ChartFont(const std::array<const char*, 4>& families, qreal points) {
   QFont font;
-  font.setFamilies(families);
+  QStringList names;
+  for (const char* family : families) names << QLatin1String(family);
+  font.setFamilies(names);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;
@@ -62,20 +66,11 @@ bool InPlot(float y) {
   return std::isfinite(y) && y >= 600 && y <= 4725;
 }
 
-LineShape Shape(float x1, float y1, float x2, float y2) {
-  return {x1, y1, x2, y2, true};
-}
-
-QString Indexed(const char* name, std::size_t i) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 }  // namespace
 
 ChartBox::ChartBox(QWidget* parent) : QWidget(parent) {
   resize(Px(7965), Px(5115));
   setAutoFillBackground(true);
-  BuildLines();
   BuildLabels();
   Recolour();
 }
@@ -88,66 +83,43 @@ void ChartBox::Recolour() {
   const QColor bar =
       theme::GroundFor(palette().color(QPalette::BrightText), {TitleInk, PressureInk});
   Colour(this, TitleInk, paper);
-  Colour(title_, TitleInk, bar);
-  Colour(pressureTitle_, PressureInk, bar);
-  Colour(pressureUnit_, PressureInk, bar);
-  for (QLabel* label : pressureLabels_) Colour(label, PressureInk, paper);
-  for (QLabel* label : temperatureLabels_) Colour(label, TemperatureInk, paper);
-  Colour(temperatureTitle_, TemperatureInk, paper);
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const chart::Label& row = chart::Labels[i];
+    Colour(labels_[i], QColor::fromRgba(row.ink), row.ground == chart::Ground::Bar ? bar : paper);
+  }
   // A label on the chart's own ground lets the chart show through, its focus frame as well.
   for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     label->setAutoFillBackground(label->palette().color(QPalette::Window) != paper);
   }
 }
 
-void ChartBox::BuildLines() {
-  verticalLines_[0] = Shape(825, 4725, 825, 600);
-  for (std::size_t j = 1; j <= 17; ++j) {
-    const auto x = static_cast<float>(1200 + 375 * (j - 1));
-    verticalLines_[j] = Shape(x, 4725, x, 600);
-  }
-  verticalLines_[18] = Shape(7575, 4725, 7575, 600);
-  horizontalLines_[0] = Shape(825, 4725, 7575, 4725);
-  for (std::size_t j = 1; j <= 10; ++j) {
-    const auto y = static_cast<float>(4350 - 375 * static_cast<int>(j - 1));
-    horizontalLines_[j] = Shape(825, y, 7575, y);
-  }
-  horizontalLines_[11] = Shape(825, 600, 7575, 600);
+std::span<QLabel* const> ChartBox::PressureLabels() const {
+  return std::span(labels_).subspan(chart::FirstPressureLabel, chart::PressureLabelCount);
 }
 
-QLabel* ChartBox::MakeLabel(const QString& name, QRect twips, Qt::Alignment align) {
-  auto* label = new QLabel(this);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-  label->setAlignment(align | Qt::AlignTop);
-  return label;
+std::span<QLabel* const> ChartBox::TemperatureLabels() const {
+  return std::span(labels_).subspan(chart::FirstTemperatureLabel, chart::TemperatureLabelCount);
 }
 
 void ChartBox::BuildLabels() {
-  title_ = MakeLabel("Label9", {1200, 75, 6015, 315}, Qt::AlignHCenter);
-  title_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  title_->setLineWidth(1);
-  pressureTitle_ = MakeLabel("Label5", {0, 75, 765, 165}, Qt::AlignRight);
-  pressureTitle_->setText(tr("Pressure"));
-  pressureUnit_ = MakeLabel("Label6", {0, 300, 765, 240}, Qt::AlignRight);
-  pressureUnit_->setText(tr("Pressure"));
-  const QFont small =
-      ChartFont({"Small Fonts", "DejaVu Sans", "Liberation Sans", "sans-serif"}, 6.75);
-  for (std::size_t i = 0; i < pressureLabels_.size(); ++i) {
-    const int top = 4275 - 375 * static_cast<int>(i);
-    pressureLabels_[i] = MakeLabel(Indexed("Label3", i), {0, top, 765, 165}, Qt::AlignRight);
-    pressureLabels_[i]->setFont(small);
+  const QFont small = ChartFont(chart::SmallFamilies, chart::SmallPoints);
+  const QFont axis = ChartFont(chart::AxisFamilies, chart::AxisPoints);
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const chart::Label& row = chart::Labels[i];
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(row.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(Px(row.at.left), Px(row.at.top), Px(row.at.width), Px(row.at.height));
+    label->setAlignment(Horizontal(row.align) | Qt::AlignTop);
+    if (row.face == chart::Face::Small) label->setFont(small);
+    if (row.face == chart::Face::Axis) label->setFont(axis);
+    if (*row.text != '\0') label->setText(tr(row.text));
+    if (row.boxed) {
+      label->setFrameStyle(QFrame::Box | QFrame::Plain);
+      label->setLineWidth(1);
+    }
+    labels_[i] = label;
   }
-  const QFont arial = ChartFont({"Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"}, 8.25);
-  for (std::size_t k = 0; k < temperatureLabels_.size(); ++k) {
-    const int left = 975 + 750 * static_cast<int>(k);
-    temperatureLabels_[k] =
-        MakeLabel(Indexed("Label4", k), {left, 4800, 465, 165}, Qt::AlignHCenter);
-    temperatureLabels_[k]->setFont(arial);
-  }
-  temperatureTitle_ = MakeLabel("Label7", {0, 4800, 840, 240}, Qt::AlignLeft);
-  temperatureTitle_->setText(tr("Temp.  °F"));
 }
 
 namespace {
@@ -176,14 +148,14 @@ void ShowAxisText(QLabel* label, const std::string& text) {
 }  // namespace
 
 void ChartBox::Show(const ChartPlan& plan) {
-  title_->setText(MessageText(plan.title));
-  for (std::size_t k = 0; k < temperatureLabels_.size(); ++k) {
-    ShowAxisText(temperatureLabels_[k], plan.tempLabels[k]);
+  Title()->setText(MessageText(plan.title));
+  for (std::size_t k = 0; k < TemperatureLabels().size(); ++k) {
+    ShowAxisText(TemperatureLabels()[k], plan.tempLabels[k]);
   }
-  pressureTitle_->setText(tr("Pressure"));
-  pressureUnit_->setText(tr("psi"));
-  for (std::size_t i = 0; i < pressureLabels_.size(); ++i) {
-    ShowAxisText(pressureLabels_[i], plan.pressLabels[i]);
+  PressureTitle()->setText(tr("Pressure"));
+  PressureUnit()->setText(tr("psi"));
+  for (std::size_t i = 0; i < PressureLabels().size(); ++i) {
+    ShowAxisText(PressureLabels()[i], plan.pressLabels[i]);
   }
   for (std::size_t s = 0; s < plan.dashes.size(); ++s) dashes_[s] = plan.dashes[s];
   plan_ = plan;
@@ -196,9 +168,9 @@ void ChartBox::Show(const ChartPlan& plan) {
 void ChartBox::SetOutOfDate(bool outOfDate) {
   if (outOfDate == outOfDate_ || !plan_) return;
   outOfDate_ = outOfDate;
-  QFont title = title_->font();
+  QFont title = Title()->font();
   title.setStrikeOut(outOfDate);
-  title_->setFont(title);
+  Title()->setFont(title);
   setAccessibleDescription(ChartDescription(*plan_, outOfDate));
   update();
 }
@@ -221,17 +193,9 @@ void ChartBox::paintEvent(QPaintEvent* /*event*/) {
 void ChartBox::DrawLines(QPainter& painter) const {
   const QPen border(palette().color(QPalette::WindowText), 0);
   const QPen grid(GridInk, 0);
-  const auto draw = [&painter](const LineShape& line) {
-    if (!line.Visible) return;
-    painter.drawLine(QLineF(PxF(line.X1), PxF(line.Y1), PxF(line.X2), PxF(line.Y2)));
-  };
-  for (std::size_t j = 0; j < verticalLines_.size(); ++j) {
-    painter.setPen(j == 0 || j + 1 == verticalLines_.size() ? border : grid);
-    draw(verticalLines_[j]);
-  }
-  for (std::size_t j = 0; j < horizontalLines_.size(); ++j) {
-    painter.setPen(j == 0 || j + 1 == horizontalLines_.size() ? border : grid);
-    draw(horizontalLines_[j]);
+  for (const chart::Line& line : chart::Grid) {
+    painter.setPen(line.border ? border : grid);
+    painter.drawLine(QLineF(PxF(line.x1), PxF(line.y1), PxF(line.x2), PxF(line.y2)));
   }
   // The reference's thin line goes under the result's dashes, which stay whole where the two agree.
   if (plan_) DrawCurve(painter, plan_->referenceY, QPen(ReferenceInk, ReferenceWidthPx));
@@ -239,7 +203,10 @@ void ChartBox::DrawLines(QPainter& painter) const {
   QPen dash(DashInk, DashWidthPx);
   dash.setCapStyle(Qt::FlatCap);
   painter.setPen(dash);
-  for (const LineShape& line : dashes_) draw(line);
+  for (const LineShape& line : dashes_) {
+    if (line.Visible)
+      painter.drawLine(QLineF(PxF(line.X1), PxF(line.Y1), PxF(line.X2), PxF(line.Y2)));
+  }
   if (plan_) DrawCurve(painter, plan_->vapourY, VapourPen());
   DrawLegend(painter);
   if (hasFocus()) {
@@ -299,7 +266,7 @@ void ChartBox::DrawLegend(QPainter& painter) const {
   // The painter draws in the box's pixels, but sizes a font in points by its device's dots to
   // the inch: on a 1200 dpi page the legend would be twelve times the size of the labels, which
   // draw at the box's own resolution.
-  QFont font = pressureLabels_[0]->font();
+  QFont font = PressureLabels()[0]->font();
   font.setPointSizeF(font.pointSizeF() * logicalDpiY() / painter.device()->logicalDpiY());
   painter.setFont(font);
   const QFontMetricsF metrics(painter.font(), painter.device());

@@ -1,6 +1,6 @@
 #pragma once
-// The chart box. It owns the fixed line shapes and labels of the chart, created once
-// with the window, and paints the line shapes from their stored end points. It keeps the plan
+// The chart box. It builds its labels from the chart's layout table once, with the window, and
+// paints the table's grid under the dashes of the chart it shows. It keeps the plan
 // it shows, so that the chart's numbers can leave the window with it. It takes the focus, shows
 // it with a frame, and hands the keys that move a slider to the readout's slider.
 
@@ -14,6 +14,7 @@
 #include <span>
 
 #include "logic/ChartPlan.h"
+#include "ui/ChartLayout.h"
 
 class QLabel;
 class QPainter;
@@ -59,19 +60,16 @@ class ChartBox : public QWidget {
   void DrawLines(QPainter& painter) const;
   void DrawCurve(QPainter& painter, std::span<const float> heights, const QPen& pen) const;
   void DrawLegend(QPainter& painter) const;
-  void BuildLines();
   void BuildLabels();
-  QLabel* MakeLabel(const QString& name, QRect twips, Qt::Alignment align);
+  QLabel* Title() const { return labels_[0]; }
+  QLabel* PressureTitle() const { return labels_[1]; }
+  QLabel* PressureUnit() const { return labels_[2]; }
+  std::span<QLabel* const> PressureLabels() const;
+  std::span<QLabel* const> TemperatureLabels() const;
 
-  std::array<LineShape, 19> verticalLines_{};    // left border, vertical grid, right border
-  std::array<LineShape, 12> horizontalLines_{};  // bottom border, horizontal grid, top border
   std::array<LineShape, DashShapeCount> dashes_{};
-  std::array<QLabel*, 10> pressureLabels_{};
-  std::array<QLabel*, 9> temperatureLabels_{};
-  QLabel* pressureTitle_ = nullptr;
-  QLabel* pressureUnit_ = nullptr;
-  QLabel* temperatureTitle_ = nullptr;
-  QLabel* title_ = nullptr;
+  std::array<QLabel*, std::tuple_size_v<decltype(chart::Labels)>>
+      labels_{};  // as the table has them
   std::optional<ChartPlan> plan_;
   bool outOfDate_ = false;
   QPointer<QAbstractSlider> slider_;

@@ -31,18 +31,6 @@ void Place(QWidget* w, form::Rect at) {
   w->setGeometry(Px(at.left), Px(at.top), Px(at.width), Px(at.height));
 }
 
-Qt::Alignment Horizontal(form::Align align) {
-  switch (align) {
-    case form::Align::Right:
-      return Qt::AlignRight;
-    case form::Align::Centred:
-      return Qt::AlignHCenter;
-    case form::Align::Left:
-      break;
-  }
-  return Qt::AlignLeft;
-}
-
 QFont FaceFont(form::Face face) {
   switch (face) {
     case form::Face::Bold825:
@@ -209,6 +197,18 @@ void Fit(const Control& c, QWidget* w) {
 }
 
 }  // namespace
+
+Qt::Alignment Horizontal(form::Align align) {
+  switch (align) {
+    case form::Align::Right:
+      return Qt::AlignRight;
+    case form::Align::Centred:
+      return Qt::AlignHCenter;
+    case form::Align::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
 
 QFont SansFont(qreal points, bool bold) {
   QFont font;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logic/Fields.h"
+#include "ui/FormLayout.h"
 
 class ChartBox;
 class GasBox;
@@ -46,6 +47,8 @@ FormHandles BuildForm(QWidget* area);
 // Replaces every entry of a combo box without raising any of its signals; afterwards no entry
 // is chosen and its text is empty.
 void ReplaceEntries(QComboBox& box, const std::vector<std::string>& entries);
+
+Qt::Alignment Horizontal(form::Align align);
 
 // The face the layout was drawn with, then the faces nearest to its widths found on Linux.
 QFont SansFont(qreal points, bool bold);
