@@ -149,6 +149,16 @@ while IFS= read -r -d '' f; do
   fi
 done < <(find "$prefix" -type f -perm -u+x -print0)
 [ "$programs" -gt 0 ] || fail "the package installs no program"
+# The window starts without Qt's print support; its printer is the module beside it, loaded
+# on the first Print, hardened as the programs are.
+window=$prefix/libexec/gaseos/gaseos-window
+module=$prefix/libexec/gaseos/gaseos-print.so
+[ -f "$window" ] && [ -f "$module" ] || fail "the window program or its print module is missing"
+if readelf -d "$window" | grep -qF libQt6PrintSupport; then fail "the window loads Qt's print support"; fi
+readelf -d "$module" | grep -qF '[libQt6PrintSupport.so.6]' || fail "the print module lacks Qt's print support"
+readelf -l "$module" | grep -q GNU_RELRO || fail "the print module has no read-only relocations"
+readelf -d "$module" | grep -Eq 'FLAGS.*\bNOW\b' || fail "the print module is not bound at load time"
+if readelf -d "$module" | grep -Eq 'R(UN)?PATH'; then fail "the print module keeps a run path"; fi
 # Security updates of the C++ runtime reach the program only through the shared library.
 readelf -d "$bin" | grep -qF '[libstdc++.so.6]' || fail "gaseos does not load the shared C++ runtime"
 

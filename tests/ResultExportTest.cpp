@@ -138,6 +138,7 @@ class ResultExportTest : public QObject, protected MenuWindowFixture {
   void paperFollowsTheLocale();
   void printSendsTheSheetToThePrinterSetUp();
   void printAsksThroughThePrintDialog();
+  void printWithoutItsModuleSaysWhy();
 };
 
 void ResultExportTest::copyResultsHoldsTheWorkedExample() {
@@ -671,6 +672,25 @@ void ResultExportTest::printAsksThroughThePrintDialog() {
   dialog->reject();
   QVERIFY(Status().isEmpty());
   QVERIFY(Files().isEmpty());
+}
+
+// The printer is a module beside the program; where it is missing, Print says so and does
+// nothing else, and the program goes on.
+void ResultExportTest::printWithoutItsModuleSaysWhy() {
+  WorkedExample();
+  const QTemporaryDir empty;
+  QVERIFY(empty.isValid());
+  int asked = 0;
+  Menus()->SetPrintModuleFolder(empty.path());
+  Menus()->SetPrintDialog([&](QPrinter& /*printer*/) { return ++asked > 0; });
+  Action("actionPrint")->trigger();
+  QCOMPARE(asked, 0);
+  QVERIFY2(Status().startsWith("Could not start printing: "), qPrintable(Status()));
+  QVERIFY2(Status().contains("gaseos-print.so"), qPrintable(Status()));
+  QVERIFY(Files().isEmpty());
+  Menus()->SetPrintModuleFolder(QCoreApplication::applicationDirPath());
+  Action("actionPrint")->trigger();
+  QCOMPARE(asked, 1);
 }
 
 QTEST_MAIN(ResultExportTest)

@@ -1014,6 +1014,10 @@ Die Gleichung ist von etwa -51 °C bis 260 °C brauchbar.</translation>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
+    <message>
+        <source>Could not start printing: %1</source>
+        <translation>Drucken konnte nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultMenus</name>

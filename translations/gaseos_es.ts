@@ -1014,6 +1014,10 @@ La ecuación es válida entre unos -51 °C y 260 °C.</translation>
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
     </message>
+    <message>
+        <source>Could not start printing: %1</source>
+        <translation>No se pudo iniciar la impresión: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultMenus</name>

@@ -1014,6 +1014,10 @@ L&apos;équation est valable d&apos;environ -51 °C à 260 °C.</translation>
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
     </message>
+    <message>
+        <source>Could not start printing: %1</source>
+        <translation>Impossible de lancer l&apos;impression : %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultMenus</name>

@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
@@ -24,6 +23,7 @@
 #include "ui/FeedbackLine.h"
 #include "ui/FormLayout.h"
 #include "ui/MessageText.h"
+#include "ui/SheetPrinter.h"
 
 namespace {
 
@@ -181,49 +181,52 @@ void ResultExport::CopyData() {
 }
 
 // Made on first use: finding the printers can take a while.
-QPrinter& ResultExport::Printer() {
+SheetPrinter* ResultExport::Printer() {
+  if (printer_) return printer_.get();
+  QString error;
+  printer_ = LoadSheetPrinter(printModuleFolder_, &error);
   if (!printer_) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // With no printer to ask, the paper is the one the user's locale names.
-    if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setPageSize(LocalePaper());
-    printer_->setPageMargins(SheetLayout(printer_->pageLayout().pageSize()).margins(),
-                             QPageLayout::Millimeter);
-    printer_->setDocName(tr("Calculation sheet"));
+    status_.Show(tr("Could not start printing: %1").arg(error));
+    return nullptr;
   }
-  return *printer_;
+  QPagedPaintDevice& device = printer_->Device();
+  // With no printer to ask, the paper is the one the user's locale names.
+  if (printer_->IntoFile()) device.setPageSize(LocalePaper());
+  device.setPageMargins(SheetLayout(device.pageLayout().pageSize()).margins(),
+                        QPageLayout::Millimeter);
+  printer_->SetDocName(tr("Calculation sheet"));
+  return printer_.get();
 }
 
 void ResultExport::Print() {
   if (!session_.LastCalculation()) return;
-  QPrinter& printer = Printer();
+  SheetPrinter* printer = Printer();
+  if (printer == nullptr) return;
   // Printing into a file proposes the sheet's name where sheets are saved; naming a file makes a
   // printer print into it, so a real printer is left as it is.
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
-    printer.setOutputFileName(
+  if (printer->IntoFile()) {
+    printer->SetFileName(
         QDir(StartFolder(QStandardPaths::DocumentsLocation)).filePath(SheetStem() + ".pdf"));
   }
   if (printDialog_) {
-    if (printDialog_(printer)) PrintSheet();
+    if (printDialog_(printer->Printer())) PrintSheet();
     return;
   }
-  auto* dialog = new QPrintDialog(&printer, &window_);
-  dialog->setObjectName(QStringLiteral("PrintDialog"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, &ResultExport::PrintSheet);
-  dialog->open();
+  printer->Ask(&window_, [this] { PrintSheet(); });
 }
 
 // Printing into a file is saving one, whole or not at all like every other file.
 void ResultExport::PrintSheet() {
-  QPrinter& printer = Printer();
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
-    RememberFolder(printer.outputFileName());
-    return Write(printer.outputFileName(), CalculationSheetPdf(SheetData(), printer.pageLayout()));
+  SheetPrinter& printer = *printer_;
+  if (printer.IntoFile()) {
+    RememberFolder(printer.FileName());
+    return Write(printer.FileName(),
+                 CalculationSheetPdf(SheetData(), printer.Device().pageLayout()));
   }
-  if (!PrintCalculationSheet(printer, SheetData()) || printer.printerState() == QPrinter::Error) {
-    return status_.Show(tr("Could not print on %1").arg(printer.printerName()));
+  if (!PrintCalculationSheet(printer.Device(), SheetData()) || printer.Failed()) {
+    return status_.Show(tr("Could not print on %1").arg(printer.Name()));
   }
-  Confirm(tr("Sent the calculation sheet to %1").arg(printer.printerName()));
+  Confirm(tr("Sent the calculation sheet to %1").arg(printer.Name()));
 }
 
 void ResultExport::ExportSheet() {

@@ -5,6 +5,7 @@
 // changes nothing else, a success says so for a few seconds beside it. The dialogs start in the
 // folder last saved to.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStandardPaths>
 #include <QString>
@@ -20,6 +21,7 @@ class ChartBox;
 class FeedbackLine;
 class QMainWindow;
 class QPrinter;
+class SheetPrinter;
 class QTimer;
 struct CalculationSheet;
 
@@ -41,6 +43,8 @@ class ResultExport : public QObject {
 
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
   void SetPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+  // Where the print module is looked for: beside the program, unless a test says otherwise.
+  void SetPrintModuleFolder(const QString& folder) { printModuleFolder_ = folder; }
 
   // The summary Copy Results puts on the clipboard: data, in English in every language.
   QString ResultsText() const;
@@ -60,7 +64,7 @@ class ResultExport : public QObject {
   CalculationSheet SheetData() const;
   QString ChartCaption(const ChartPlan& plan, const CalculationRecord& r) const;
   QString SheetStem() const;
-  QPrinter& Printer();
+  SheetPrinter* Printer();
   void PrintSheet();
 
   QString StartFolder(QStandardPaths::StandardLocation usual) const;
@@ -76,8 +80,9 @@ class ResultExport : public QObject {
   const Session& session_;
   SaveDialog saveDialog_;
   PrintDialog printDialog_;
+  QString printModuleFolder_ = QCoreApplication::applicationDirPath();
   QString lastFolder_;  // the folder last chosen in this session
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<SheetPrinter> printer_;
   FeedbackLine* done_ = nullptr;
   QTimer* doneTimer_ = nullptr;
 };

@@ -54,6 +54,10 @@ void ResultMenus::SetPrintDialog(PrintDialog dialog) {
   export_->SetPrintDialog(std::move(dialog));
 }
 
+void ResultMenus::SetPrintModuleFolder(const QString& folder) {
+  export_->SetPrintModuleFolder(folder);
+}
+
 QString ResultMenus::ResultsText() const {
   return export_->ResultsText();
 }

@@ -30,6 +30,7 @@ class ResultMenus : public QObject {
   // The dialogs the exporter asks through, in place of Qt's own.
   void SetSaveDialog(SaveDialog dialog);
   void SetPrintDialog(PrintDialog dialog);
+  void SetPrintModuleFolder(const QString& folder);
 
   // A calculation succeeded: there is something to copy and to print.
   void Calculated();
