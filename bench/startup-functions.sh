@@ -14,9 +14,11 @@ trap 'rm -rf "$tmp"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 # The mangled names callgrind saw run in PROGRAM's own code, then every name at their addresses.
+# Callgrind names no object ("???") for the code an earlier list moved to the front of the
+# program; only names PROGRAM defines are kept, so taking those as well takes nothing else.
 Ran() {
-  awk -v program="$1" '/^ob=/ { ob = substr($0, 4) } /^fn=/ && ob == program { print substr($0, 4) }' \
-    "$2" | sort -u >"$tmp/ran"
+  awk -v program="$1" '/^ob=/ { ob = substr($0, 4) }
+    /^fn=/ && (ob == program || ob == "???") { print substr($0, 4) }' "$2" | sort -u >"$tmp/ran"
   nm --defined-only "$1" | awk '$2 ~ /^[tTwWi]$/ { print $1, $3 }' | sort -k2 >"$tmp/symbols"
   join -1 1 -2 2 -o 2.1 "$tmp/ran" "$tmp/symbols" | sort -u >"$tmp/addresses"
   sort "$tmp/symbols" | join -o 1.2 - "$tmp/addresses"
