@@ -17,11 +17,10 @@
 #include <string>
 
 #include "BatchInput.h"
+#include "CountedNew.h"
 #include "app/Batch.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 long Allocations(const std::string& input, BatchFormat format) {
   const long before = allocations.load();
@@ -31,18 +30,6 @@ long Allocations(const std::string& input, BatchFormat format) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 int main(int argc, char* argv[]) {
   if (argc != 3) return 2;

@@ -12,11 +12,10 @@
 #include <new>
 #include <string>
 
+#include "CountedNew.h"
 #include "app/Batch.h"
 
 namespace {
-
-long allocations = 0;
 
 // Rows with none to four notes in turn, so that each row's notes are written over longer or
 // shorter ones: reference names longer than a short string holds, fifteen-digit temperatures,
@@ -66,15 +65,3 @@ TEST(BatchAllocations, RowsWithNotesAllocateNothingOnceWarm) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
