@@ -85,11 +85,10 @@ void ChartBox::Recolour() {
   Colour(this, TitleInk, paper);
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     const chart::Label& row = chart::Labels[i];
-    Colour(labels_[i], QColor::fromRgba(row.ink), row.ground == chart::Ground::Bar ? bar : paper);
-  }
-  // A label on the chart's own ground lets the chart show through, its focus frame as well.
-  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    label->setAutoFillBackground(label->palette().color(QPalette::Window) != paper);
+    const QColor& ground = row.ground == chart::Ground::Bar ? bar : paper;
+    Colour(labels_[i], QColor::fromRgba(row.ink), ground);
+    // A label on the chart's own ground lets the chart show through, its focus frame as well.
+    labels_[i]->setAutoFillBackground(ground != paper);
   }
 }
 
