@@ -46,7 +46,6 @@ Done ChartFlow::Draw(FormVariables& form, const ChartTexts& in) {
                                        t[Field::Gas], t[Field::Litres], in.gasNames});
   if (!plan) return plan.fault();
   chart_ = std::move(plan).value();
-  form.chart = chart_->work;
   drawnFrom_ = ChartInputsNow(in);
   readFrom_ = WithoutRange(drawnFrom_);
   // The chart's own notes stand even where the readout at its start fails.

@@ -44,8 +44,7 @@ class ChartFlow {
   // The fields a failed plan points at.
   static std::vector<Field> FaultFields(Fault fault);
   // Plans the chart the texts give with the form's gas and keeps it, with what it read; the
-  // readout's notes are the chart's own until a readout reads. The sweep's working values stay
-  // in the form's.
+  // readout's notes are the chart's own until a readout reads.
   Done Draw(FormVariables& form, const ChartTexts& in);
 
   // The readout at slider value `value`. A refused one shows the temperature alone; one that

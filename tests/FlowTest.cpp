@@ -163,10 +163,11 @@ class Charted : public ::testing::Test {
   ChartFlow flow;
 };
 
-TEST_F(Charted, DrawingLeavesTheSweepsWorkingValuesInTheForms) {
+TEST_F(Charted, DrawingKeepsTheSweepsWorkingValuesWithThePlan) {
   ASSERT_TRUE(flow.Draw(form, In()).ok());
-  EXPECT_EQ(form.chart.SegIndex, 67);              // one past the last dash
-  EXPECT_EQ(form.chart.DegPerTwip, 160.0 / 6000);  // 160 °F across the 6000-twip chart
+  ASSERT_TRUE(flow.Chart());
+  EXPECT_EQ(flow.Chart()->work.SegIndex, 67);              // one past the last dash
+  EXPECT_EQ(flow.Chart()->work.DegPerTwip, 160.0 / 6000);  // 160 °F across the 6000-twip chart
 }
 
 // What each of them counts as read: the gas by the row it names, the mass and the volume; the
